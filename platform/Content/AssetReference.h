@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Core/Callback.h"
+#include "Core/Fields.h"
+#include "Scene/SceneObject.h"
+
+/// Names a template that is loaded only when it is asked for. Content writes its path. Completions come at the start of
+/// a later frame, never inside the call; if loading failed, which is logged, they are given null.
+///
+///     fields("templateRef", templateRef);
+///     templateRef.Load({this, [this](SceneObject* loaded) { Open(loaded); }});
+///     levelRef.Instantiate(transform(), {this, &LevelManager::OnInstantiated});
+class AssetReference {
+public:
+    AssetReference() = default;
+    explicit AssetReference(std::string path) : _path(std::move(path)) {}
+
+    /// The path, which is also the asset's id.
+    const std::string& path() const { return _path; }
+    /// Whether it names a file that exists.
+    bool IsValid() const;
+
+    void Load(Callback<SceneObject*> onLoaded) const;
+    /// The copy is not injected. Nothing is made or called if the callback's owner or the parent is gone by then.
+    void Instantiate(Transform* parent, Callback<SceneObject*> onInstantiated) const;
+    /// Destroys an instance that `Instantiate` made.
+    static void ReleaseInstance(SceneObject* instance) { instance->Destroy(); }
+
+    bool operator==(const AssetReference&) const = default;
+
+private:
+    std::string _path;
+};
+
+template <>
+struct FieldCodec<AssetReference> {
+    static void Read(AssetReference& reference, const Source& source);
+    static Data Write(const AssetReference& reference) { return reference.path(); }
+};

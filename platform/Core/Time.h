@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+/// The app's three clocks, in seconds since it started: scaled game time, real time, and the fixed physics step. They
+/// move only between frames, by what the host hands in.
+///
+///     position += velocity * Time::deltaTime();
+///     Time::SetTimeScale(0); // stops physics, scaled tweens and scaled waits
+///     const float waited = Time::unscaledTime() - pressedAt;
+namespace Time {
+
+inline constexpr float FixedDeltaTime = 0.02f;
+/// A longer frame counts as this long in game time, so that a hitch does not become a leap.
+inline constexpr float MaxDeltaTime = 1.0f / 3;
+
+/// Scaled time since the last frame; inside a fixed step, the step's length.
+float deltaTime();
+float time();
+double timeAsDouble();
+
+/// Real time, which no time scale or hitch limit touches.
+float unscaledDeltaTime();
+float unscaledTime();
+double unscaledTimeAsDouble();
+
+float timeScale();
+/// Takes effect from the next frame.
+void SetTimeScale(float scale);
+
+/// How far game time is past the last fixed step, from 0 to 1, for smoothing what moves in fixed steps.
+float fixedStepFraction();
+/// 0 before the first frame.
+std::int64_t frameCount();
+std::chrono::sys_seconds utcNow();
+
+}
