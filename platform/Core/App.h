@@ -21,6 +21,8 @@ struct AppConfig {
     std::string deviceId = "local-device";
     /// The calendar time at which the app starts; from there it follows real time.
     std::chrono::sys_seconds startedAt{};
+    /// Log lines of this level and above are printed to the standard error stream; none if it is empty.
+    std::optional<LogLevel> printedLogLevel = LogLevel::Info;
 };
 
 /// The steps of a frame, in order. The two fixed steps repeat for every 0.02 s of scaled time that has passed.

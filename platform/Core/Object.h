@@ -43,7 +43,13 @@ public:
     /// From a `Ref` or a shared pointer.
     template <class Pointer>
         requires requires(const Pointer& pointer) { pointer.get(); }
-    Owner(const Pointer& pointer) : Owner(Of(pointer.get())) {}
+    Owner(const Pointer& pointer) {
+        if constexpr (requires { pointer.identity(); }) {
+            *this = pointer.identity();
+        } else {
+            *this = Of(pointer.get());
+        }
+    }
 
     Owner(const Owner& other) : _life(other._life) {
         if (_life) {

@@ -84,7 +84,7 @@ private:
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
 Wait NextFrame();
-/// Resumes after the next physics step.
+/// Resumes in the next fixed step.
 Wait NextFixedStep();
 /// Does not wait at all if the condition already holds.
 Wait Until(Predicate condition);

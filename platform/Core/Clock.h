@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+/// The state behind `Time`. Only the app advances it.
+struct Clock {
+    void BeginFrame(double realSeconds);
+    /// Enters the next fixed step if one is due; otherwise leaves the fixed steps.
+    bool NextFixedStep();
+
+    double time = 0;
+    double realTime = 0;
+    double fixedTime = 0;
+    float deltaTime = 0;
+    float realDeltaTime = 0;
+    float scale = 1;
+    std::int64_t frame = 0;
+    bool inFixedStep = false;
+};

@@ -1,0 +1,7 @@
+#include "Core/Event.h"
+
+void Subscription::Dispose() {
+    if (_state) {
+        _state->disposed = true;
+    }
+}

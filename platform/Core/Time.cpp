@@ -1,0 +1,60 @@
+#include "Core/Time.h"
+
+#include "Core/App.h"
+#include "Core/Clock.h"
+
+void Clock::BeginFrame(double realSeconds) {
+    const double scaled = std::min<double>(realSeconds, Time::MaxDeltaTime) * scale;
+    ++frame;
+    realTime += realSeconds;
+    realDeltaTime = static_cast<float>(realSeconds);
+    time += scaled;
+    deltaTime = static_cast<float>(scaled);
+}
+
+bool Clock::NextFixedStep() {
+    inFixedStep = fixedTime + Time::FixedDeltaTime <= time;
+    if (inFixedStep) {
+        fixedTime += Time::FixedDeltaTime;
+    }
+    return inFixedStep;
+}
+
+float Time::deltaTime() {
+    const Clock& clock = App::Get<Clock>();
+    return clock.inFixedStep ? FixedDeltaTime : clock.deltaTime;
+}
+
+float Time::time() {
+    return static_cast<float>(timeAsDouble());
+}
+double Time::timeAsDouble() {
+    return App::Get<Clock>().time;
+}
+float Time::unscaledDeltaTime() {
+    return App::Get<Clock>().realDeltaTime;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(unscaledTimeAsDouble());
+}
+double Time::unscaledTimeAsDouble() {
+    return App::Get<Clock>().realTime;
+}
+float Time::timeScale() {
+    return App::Get<Clock>().scale;
+}
+void Time::SetTimeScale(float scale) {
+    App::Get<Clock>().scale = std::max(0.0f, scale);
+}
+std::int64_t Time::frameCount() {
+    return App::Get<Clock>().frame;
+}
+
+float Time::fixedStepFraction() {
+    const Clock& clock = App::Get<Clock>();
+    return std::min(1.0f, static_cast<float>(clock.time - clock.fixedTime) / FixedDeltaTime);
+}
+
+std::chrono::sys_seconds Time::utcNow() {
+    return App::Current().config().startedAt + std::chrono::seconds(static_cast<std::int64_t>(unscaledTimeAsDouble()));
+}
