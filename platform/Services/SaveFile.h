@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Core/Data.h"
+#include "Core/Object.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+class SaveDatabase;
+
+/// Another running copy of the game holds the save folder.
+class SaveInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The player's progress: typed values by key, in "save.db" in the save folder. The app owns it. The writes of one
+/// frame reach the disk together at its end, or not at all; a write outside a frame goes alone. A write that fails is
+/// logged, still reads back, and is tried again. A damaged file is set aside, and the backup, if any, takes its place.
+///
+///     SaveFile& save = SaveFile::Get();
+///     save.Write("Level", "int", 3);
+///     if (const auto entry = save.Read("Level")) { Use(entry->value); }
+class SaveFile final : public Object {
+public:
+    struct Entry {
+        std::string type;
+        Data value;
+    };
+
+    /// The first call opens the file, and throws `SaveInUseError` if another process has it.
+    static SaveFile& Get();
+    SaveFile();
+    ~SaveFile() override;
+
+    /// Throws `DataError` if what is stored under the key is not JSON.
+    std::optional<Entry> Read(std::string_view key) const;
+    void Write(std::string_view key, std::string_view type, const Data& value);
+    /// Replaces "save.backup.db" with everything written so far.
+    void CreateBackup();
+
+    /// A value as it is stored.
+    struct Row {
+        std::string type;
+        std::string json;
+
+        bool operator==(const Row&) const = default;
+    };
+    using Rows = std::map<std::string, Row, std::less<>>;
+
+private:
+    class FolderLock;
+
+    void Load();
+    void SetAsideAndRestore(std::string_view problem);
+    void Commit();
+
+    std::filesystem::path _path;
+    std::filesystem::path _backupPath;
+    std::unique_ptr<FolderLock> _lock;
+    std::unique_ptr<SaveDatabase> _database;
+    Rows _rows;
+    Rows _uncommitted;
+    bool _mayWrite = true; // false while the file holds progress that could not be loaded
+    bool _failing = false;
+};
