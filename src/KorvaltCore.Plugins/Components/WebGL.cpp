@@ -1,0 +1,7 @@
+#include "KorvaltCore.Plugins/Components/WebGL.h"
+
+namespace KorvaltCore::Tools {
+
+CONTENT_TYPE(WebGLHandler);
+
+}
