@@ -25,7 +25,9 @@ Transform* FindJoint(const SceneObject& root, std::string_view name) {
 
 }
 
-void Animator::Describe(Fields& fields) { fields("controller", _controller); }
+void Animator::Describe(Fields& fields) {
+    fields("controller", _controller);
+}
 
 void Animator::SetFloat(ParameterId id, float value) {
     if (float* parameter = FindParameter(id)) {
@@ -61,7 +63,9 @@ void Animator::OnEnable() {
     }
 }
 
-void Animator::OnDisable() { _animating.Dispose(); }
+void Animator::OnDisable() {
+    _animating.Dispose();
+}
 
 void Animator::Bind() {
     if (std::exchange(_isBound, true) || !_controller) {
@@ -88,7 +92,8 @@ float* Animator::FindParameter(ParameterId id) {
         return nullptr;
     }
     const auto& parameters = _controller->_parameters;
-    if (const auto found = std::ranges::find(parameters, id.hash, &Controller::Parameter::hash); found != parameters.end()) {
+    if (const auto found = std::ranges::find(parameters, id.hash, &Controller::Parameter::hash);
+        found != parameters.end()) {
         return &_values[found - parameters.begin()];
     }
     if (std::ranges::find(_warnedOf, id.hash) == _warnedOf.end()) {
@@ -162,7 +167,8 @@ void Animator::Advance(const Controller::Layer& layer, LayerState& state, float 
     for (Playback& playback : state.playbacks) {
         const Controller::State& playing = layer.states[playback.state];
         for (const Controller::Motion& motion : playing.blend) {
-            _blends[motion.index] = Math::MoveTowards(_blends[motion.index], WantedBlend(motion), seconds / BlendSeconds);
+            _blends[motion.index] =
+                Math::MoveTowards(_blends[motion.index], WantedBlend(motion), seconds / BlendSeconds);
         }
         playback.progress += seconds * RateOf(playing);
         if (playback.progress >= 2) {

@@ -79,7 +79,8 @@ void GridGraph::Scan(const Bounds& bounds) {
 
 std::optional<float> GridGraph::GroundAt(Vector3 point) const {
     const Vector2Int cell = CellAt(ToGrid(point));
-    return _scanned.collision.heightCheck && IsWalkable(cell) ? std::optional(_nodes[IndexOf(cell)].height) : std::nullopt;
+    return _scanned.collision.heightCheck && IsWalkable(cell) ? std::optional(_nodes[IndexOf(cell)].height)
+                                                              : std::nullopt;
 }
 
 void GridGraph::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& corners) {
@@ -125,7 +126,9 @@ Vector3 GridGraph::OnGround(Vector2 place) const {
     return {point.x, _nodes[IndexOf(CellAt(place))].height, point.z};
 }
 
-Vector2Int GridGraph::CellAt(Vector2 place) { return {Math::FloorToInt(place.x), Math::FloorToInt(place.y)}; }
+Vector2Int GridGraph::CellAt(Vector2 place) {
+    return {Math::FloorToInt(place.x), Math::FloorToInt(place.y)};
+}
 
 bool GridGraph::Contains(Vector2Int cell) const {
     return isScanned() && cell.x >= 0 && cell.y >= 0 && cell.x < _scanned.width && cell.y < _scanned.depth;
@@ -255,7 +258,8 @@ std::optional<Vector2Int> GridGraph::Nearest(Vector2 place, std::optional<int> r
         if (found == NoRegion || found != region.value_or(found)) {
             return;
         }
-        if (const float distance = cell == middle ? 0 : glm::distance(CenterOf(cell), onGrid); distance < nearestDistance) {
+        if (const float distance = cell == middle ? 0 : glm::distance(CenterOf(cell), onGrid);
+            distance < nearestDistance) {
             nearest = cell;
             nearestDistance = distance;
         }

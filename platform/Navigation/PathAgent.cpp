@@ -25,9 +25,15 @@ constexpr float DeadAhead = 0.02f;
 constexpr float HomingDistance = 0.6f;
 constexpr float ClimbSpeed = 2;
 
-Vector3 Flat(Vector3 vector) { return {vector.x, 0, vector.z}; }
-Vector3 RightOf(Vector3 heading) { return {heading.z, 0, -heading.x}; }
-float Easing(float sharpness, float seconds) { return 1 - std::exp(-sharpness * seconds); }
+Vector3 Flat(Vector3 vector) {
+    return {vector.x, 0, vector.z};
+}
+Vector3 RightOf(Vector3 heading) {
+    return {heading.z, 0, -heading.x};
+}
+float Easing(float sharpness, float seconds) {
+    return 1 - std::exp(-sharpness * seconds);
+}
 
 /// The enabled agents, and their shared allowance of searches.
 struct Crowd {
@@ -57,7 +63,9 @@ void PathAgent::Describe(Fields& fields) {
                    "radius, acceleration and endReachedDistance must be above 0");
 }
 
-Vector3 PathAgent::destination() const { return _destination.value_or(transform()->position()); }
+Vector3 PathAgent::destination() const {
+    return _destination.value_or(transform()->position());
+}
 
 void PathAgent::SetDestination(Vector3 destination) {
     if (_destination == destination && !_hasArrived) {
@@ -76,7 +84,9 @@ void PathAgent::OnEnable() {
     App::Get<Crowd>().agents.push_back(this);
 }
 
-void PathAgent::OnDisable() { std::erase(App::Get<Crowd>().agents, this); }
+void PathAgent::OnDisable() {
+    std::erase(App::Get<Crowd>().agents, this);
+}
 
 void PathAgent::Update() {
     const float seconds = Time::deltaTime();
@@ -110,8 +120,8 @@ void PathAgent::Update() {
 }
 
 bool PathAgent::IsWayClear(Vector3 position) const {
-    return std::ranges::all_of(_corners,
-                               [&](Vector3 corner) { return _graph->IsClear(std::exchange(position, corner), corner); });
+    return std::ranges::all_of(
+        _corners, [&](Vector3 corner) { return _graph->IsClear(std::exchange(position, corner), corner); });
 }
 
 void PathAgent::Plan(Vector3 position) {
@@ -154,7 +164,8 @@ Vector3 PathAgent::Walk(Vector3 position, float seconds) {
     if (const auto ground = _graph->GroundAt(next)) {
         next.y = Math::MoveTowards(next.y, *ground, ClimbSpeed * seconds);
     }
-    if (_corners.empty() || (_corners.size() == 1 && glm::length(Flat(_corners.front() - next)) <= _endReachedDistance)) {
+    if (_corners.empty() ||
+        (_corners.size() == 1 && glm::length(Flat(_corners.front() - next)) <= _endReachedDistance)) {
         _corners.clear();
         _hasArrived = true;
         _needsPlan = false;
@@ -180,7 +191,8 @@ float PathAgent::Avoidance(Vector3 position, Vector3 heading) const {
         // Where the other will be, seen from here, at the moment when the two are closest.
         const Vector3 closing = heading * _speed - other->_velocity;
         const float closingSqr = Math::SqrLength(closing);
-        const float when = closingSqr > 0 ? Math::Clamp(glm::dot(offset, closing) / closingSqr, 0, LookAheadSeconds) : 0;
+        const float when =
+            closingSqr > 0 ? Math::Clamp(glm::dot(offset, closing) / closingSqr, 0, LookAheadSeconds) : 0;
         const Vector3 miss = offset - closing * when;
         if (const float overlap = 1 - glm::length(miss) / room; overlap > 0) {
             // Two who walk the same way on the very same line must choose different sides.

@@ -13,9 +13,13 @@ struct ActivePathfinder {
 
 }
 
-Pathfinder* Pathfinder::active() { return App::Get<ActivePathfinder>().pathfinder; }
+Pathfinder* Pathfinder::active() {
+    return App::Get<ActivePathfinder>().pathfinder;
+}
 
-void Pathfinder::Describe(Fields& fields) { fields("graphs", _authored); }
+void Pathfinder::Describe(Fields& fields) {
+    fields("graphs", _authored);
+}
 
 GridGraph* Pathfinder::FindGraph(std::string_view name) const {
     const auto found = std::ranges::find_if(_graphs, [&](const auto& graph) { return graph->settings.name == name; });
@@ -45,7 +49,9 @@ void Pathfinder::Scan() {
     }
 }
 
-void Pathfinder::UpdateGraphs(const Bounds& bounds) { _pendingUpdates.push_back(bounds); }
+void Pathfinder::UpdateGraphs(const Bounds& bounds) {
+    _pendingUpdates.push_back(bounds);
+}
 
 void Pathfinder::Awake() {
     for (const GridSettings& settings : _authored) {
@@ -53,7 +59,9 @@ void Pathfinder::Awake() {
     }
 }
 
-void Pathfinder::OnEnable() { App::Get<ActivePathfinder>().pathfinder = this; }
+void Pathfinder::OnEnable() {
+    App::Get<ActivePathfinder>().pathfinder = this;
+}
 
 void Pathfinder::LateUpdate() {
     for (const Bounds& bounds : _pendingUpdates) {

@@ -54,7 +54,9 @@ void Collider::OnParentChanged() {
     }
 }
 
-void Collider::OnTransformChanged() { MarkChanged(); }
+void Collider::OnTransformChanged() {
+    MarkChanged();
+}
 
 void Collider::MarkChanged() {
     if (_proxy) {
@@ -62,7 +64,9 @@ void Collider::MarkChanged() {
     }
 }
 
-Vector3 Collider::scale() const { return glm::max(glm::abs(transform()->lossyScale()), Geometry::MinScale); }
+Vector3 Collider::scale() const {
+    return glm::max(glm::abs(transform()->lossyScale()), Geometry::MinScale);
+}
 
 const std::vector<Ref<IContactListener>>& Collider::listeners() {
     const Rigidbody* body = _proxy ? _proxy->body.get() : nullptr;
@@ -84,7 +88,9 @@ void BoxCollider::Describe(Fields& fields) {
     fields("size", _size);
 }
 
-ColliderShape BoxCollider::shape() const { return {ColliderShape::Kind::Box, glm::abs(_size) * scale() * 0.5f}; }
+ColliderShape BoxCollider::shape() const {
+    return {ColliderShape::Kind::Box, glm::abs(_size) * scale() * 0.5f};
+}
 
 void BoxCollider::SetSize(Vector3 size) {
     _size = size;

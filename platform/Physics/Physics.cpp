@@ -51,7 +51,8 @@ int SphereCastAll(const Ray& ray, float radius, std::span<RaycastHit> hits, floa
 
     int count = 0;
     for (ColliderProxy* proxy : PhysicsWorld::Get().Near(swept)) {
-        const auto stretch = Geometry::StretchWithin(path, length, {proxy->bounds.center, proxy->bounds.size + 2 * radius});
+        const auto stretch =
+            Geometry::StretchWithin(path, length, {proxy->bounds.center, proxy->bounds.size + 2 * radius});
         if (!stretch || !Sees(filter, *proxy)) {
             continue;
         }

@@ -13,7 +13,9 @@ float Duration(ForceMode mode) {
     return mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::FixedDeltaTime : 1;
 }
 
-bool DependsOnMass(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Impulse; }
+bool DependsOnMass(ForceMode mode) {
+    return mode == ForceMode::Force || mode == ForceMode::Impulse;
+}
 
 }
 
@@ -75,7 +77,9 @@ Vector3 Rigidbody::GetPointVelocity(Vector3 point) {
     return _dynamic ? _velocity + glm::cross(_angularVelocity, point - _dynamic->CenterOfMass()) : Vectors::Zero;
 }
 
-bool Rigidbody::IsSleeping() const { return !_dynamic || !_dynamic->isAwake(); }
+bool Rigidbody::IsSleeping() const {
+    return !_dynamic || !_dynamic->isAwake();
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     SetVelocity(_velocity + force * Duration(mode) / (DependsOnMass(mode) ? _mass : 1));

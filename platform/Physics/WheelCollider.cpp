@@ -22,7 +22,9 @@ void WheelCollider::Describe(Fields& fields) {
     fields("grip", _grip);
 }
 
-void WheelCollider::Start() { _body = GetComponentInParent<Rigidbody>(); }
+void WheelCollider::Start() {
+    _body = GetComponentInParent<Rigidbody>();
+}
 
 void WheelCollider::FixedUpdate() {
     if (!_body) {

@@ -17,10 +17,14 @@ constexpr float MaxSpin = 12;
 /// The share of a body's smallest half size that is swept, so that it cannot jump through a floor.
 constexpr float SweptShare = 0.8f;
 
-Placement PoseOf(const Transform& transform) { return {transform.position(), transform.rotation()}; }
+Placement PoseOf(const Transform& transform) {
+    return {transform.position(), transform.rotation()};
+}
 
 /// Drag slows by a rate; the solver wants the share of the speed that is lost in a second.
-float Damping(float drag) { return 1 - std::exp(-drag); }
+float Damping(float drag) {
+    return 1 - std::exp(-drag);
+}
 
 }
 
@@ -225,7 +229,8 @@ void DynamicBody::Build() {
         _body->setCcdSweptSphereRadius(extents[extents.minAxis()] * SweptShare);
     }
 
-    _world.solver().world().addRigidBody(_body.get(), static_cast<int>(LayerMask::Only(_owner.sceneObject()->layer).bits),
+    _world.solver().world().addRigidBody(_body.get(),
+                                         static_cast<int>(LayerMask::Only(_owner.sceneObject()->layer).bits),
                                          static_cast<int>(_owner._collidesWith.bits));
     _body->setGravity(ToBullet(_owner._useGravity ? Physics::Gravity : Vectors::Zero));
     BuildHinge();

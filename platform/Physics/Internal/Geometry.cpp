@@ -88,7 +88,8 @@ void ForEachGap(const btConvexShape& shape, const btTransform& pose, const btCol
     btVector3 max;
     shape.getAabb(otherPose.inverseTimes(pose), min, max);
     const btVector3 spare(reach, reach, reach);
-    static_cast<const btConcaveShape*>(other.getCollisionShape())->processAllTriangles(&visitor, min - spare, max + spare);
+    static_cast<const btConcaveShape*>(other.getCollisionShape())
+        ->processAllTriangles(&visitor, min - spare, max + spare);
 }
 
 }
@@ -154,7 +155,8 @@ std::optional<CastHit> Cast(Vector3 from, Vector3 to, float radius, btCollisionO
     if (radius <= 0) {
         btCollisionWorld::ClosestRayResultCallback hit(start.getOrigin(), end.getOrigin());
         hit.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-        btCollisionWorld::rayTestSingle(start, end, &target, target.getCollisionShape(), target.getWorldTransform(), hit);
+        btCollisionWorld::rayTestSingle(start, end, &target, target.getCollisionShape(), target.getWorldTransform(),
+                                        hit);
         return resultOf(hit);
     }
     const btSphereShape sphere(radius);
@@ -175,7 +177,8 @@ bool Overlap(const btConvexShape& shape, const btTransform& pose, const btCollis
 
 bool Overlap(const btCollisionObject& first, const btCollisionObject& second) {
     if (first.getCollisionShape()->isConvex()) {
-        return Overlap(static_cast<const btConvexShape&>(*first.getCollisionShape()), first.getWorldTransform(), second);
+        return Overlap(static_cast<const btConvexShape&>(*first.getCollisionShape()), first.getWorldTransform(),
+                       second);
     }
     return second.getCollisionShape()->isConvex() && Overlap(second, first);
 }

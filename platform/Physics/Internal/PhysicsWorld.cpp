@@ -16,7 +16,9 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min()), ToBullet(bounds.max()));
 }
 
-Layer LayerOf(const ColliderProxy& proxy) { return proxy.collider->sceneObject()->layer; }
+Layer LayerOf(const ColliderProxy& proxy) {
+    return proxy.collider->sceneObject()->layer;
+}
 
 bool CanTrigger(const ColliderProxy& first, const ColliderProxy& second) {
     return (first.isTrigger || second.isTrigger) && first.body.get() != second.body.get();
@@ -33,7 +35,9 @@ bool IsCollapsed(const Transform& transform) {
     return glm::all(glm::lessThanEqual(glm::abs(transform.lossyScale()), Vector3(Geometry::MinScale)));
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return App::Get<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get() {
+    return App::Get<PhysicsWorld>();
+}
 
 PhysicsWorld::PhysicsWorld() {
     App& app = App::Current();
@@ -120,7 +124,9 @@ std::span<const Geometry::Gap> PhysicsWorld::GapsToObstacles(const ColliderProxy
     return _gaps;
 }
 
-void PhysicsWorld::ShowSolverPoses() { std::ranges::for_each(_bodies, &DynamicBody::ShowSolverPose); }
+void PhysicsWorld::ShowSolverPoses() {
+    std::ranges::for_each(_bodies, &DynamicBody::ShowSolverPose);
+}
 
 void PhysicsWorld::Step() {
     Refresh();
@@ -199,7 +205,8 @@ ColliderProxy::Role PhysicsWorld::RoleOf(const ColliderProxy& proxy) {
     if (!body) {
         return ColliderProxy::Role::Obstacle;
     }
-    if (body->_collidesWith.bits == 0 || (!body->_solidChildren && body->sceneObject() != proxy.collider->sceneObject())) {
+    if (body->_collidesWith.bits == 0 ||
+        (!body->_solidChildren && body->sceneObject() != proxy.collider->sceneObject())) {
         return ColliderProxy::Role::None;
     }
     if (!body->_dynamic) {

@@ -17,9 +17,11 @@ btDefaultCollisionConstructionInfo SmallPools() {
 }
 
 Solver::Solver()
-    : _configuration(SmallPools()), _dispatcher(&_configuration),
+    : _configuration(SmallPools()),
+      _dispatcher(&_configuration),
       _broadphase(-btVector3(1, 1, 1) * WorldExtent, btVector3(1, 1, 1) * WorldExtent, MaxObjects, nullptr, true),
-      _world(&_dispatcher, &_broadphase, &_constraintSolver, &_configuration), _ground(0, nullptr, nullptr) {
+      _world(&_dispatcher, &_broadphase, &_constraintSolver, &_configuration),
+      _ground(0, nullptr, nullptr) {
     _world.setForceUpdateAllAabbs(false);
     _world.getPairCache()->setOverlapFilterCallback(this);
 }
