@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "Core/Time.h"
 
 /// The state behind `Time`. Only the app advances it.
 struct Clock {
@@ -14,6 +14,7 @@ struct Clock {
     float deltaTime = 0;
     float realDeltaTime = 0;
     float scale = 1;
+    float fixedDeltaTime = Time::DefaultFixedDeltaTime;
     std::int64_t frame = 0;
     bool inFixedStep = false;
 };

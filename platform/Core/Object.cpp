@@ -37,6 +37,10 @@ Owner::Owner(const Object* object) : _life(object ? object->life() : nullptr) {
     }
 }
 
+std::string Owner::ToString() const {
+    return fmt::format("{}", fmt::ptr(_life));
+}
+
 void DeadReferenceError::Throw(std::string_view typeName, bool destroyed) {
     throw DeadReferenceError(destroyed ? fmt::format("A destroyed {} was used.", typeName)
                                        : fmt::format("A reference to {} was used, but never set.", typeName));

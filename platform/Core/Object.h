@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 /// The base of everything that can be referred to safely, or own a callback. An object has exactly one owner, who
@@ -73,6 +74,8 @@ public:
     /// True once the object is gone; false while it lives, and if there never was one.
     bool IsDestroyed() const { return _life && !_life->alive; }
     bool operator==(const Owner&) const = default;
+    /// Tells owners apart in log lines.
+    std::string ToString() const;
 
 private:
     Object::Life* _life = nullptr;

@@ -13,16 +13,16 @@ void Clock::BeginFrame(double realSeconds) {
 }
 
 bool Clock::NextFixedStep() {
-    inFixedStep = fixedTime + Time::FixedDeltaTime <= time;
+    inFixedStep = fixedTime + fixedDeltaTime <= time;
     if (inFixedStep) {
-        fixedTime += Time::FixedDeltaTime;
+        fixedTime += fixedDeltaTime;
     }
     return inFixedStep;
 }
 
 float Time::deltaTime() {
     const Clock& clock = App::Get<Clock>();
-    return clock.inFixedStep ? FixedDeltaTime : clock.deltaTime;
+    return clock.inFixedStep ? clock.fixedDeltaTime : clock.deltaTime;
 }
 
 float Time::time() {
@@ -46,13 +46,19 @@ float Time::timeScale() {
 void Time::SetTimeScale(float scale) {
     App::Get<Clock>().scale = std::max(0.0f, scale);
 }
+float Time::fixedDeltaTime() {
+    return App::Get<Clock>().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    App::Get<Clock>().fixedDeltaTime = std::max(seconds, DefaultFixedDeltaTime / 10);
+}
 std::int64_t Time::frameCount() {
     return App::Get<Clock>().frame;
 }
 
 float Time::fixedStepFraction() {
     const Clock& clock = App::Get<Clock>();
-    return std::min(1.0f, static_cast<float>(clock.time - clock.fixedTime) / FixedDeltaTime);
+    return std::min(1.0f, static_cast<float>(clock.time - clock.fixedTime) / clock.fixedDeltaTime);
 }
 
 std::chrono::sys_seconds Time::utcNow() {

@@ -11,7 +11,7 @@
 ///     const float waited = Time::unscaledTime() - pressedAt;
 namespace Time {
 
-inline constexpr float FixedDeltaTime = 0.02f;
+inline constexpr float DefaultFixedDeltaTime = 0.02f;
 /// A longer frame counts as this long in game time, so that a hitch does not become a leap.
 inline constexpr float MaxDeltaTime = 1.0f / 3;
 
@@ -28,6 +28,10 @@ double unscaledTimeAsDouble();
 float timeScale();
 /// Takes effect from the next frame.
 void SetTimeScale(float scale);
+
+float fixedDeltaTime();
+/// Never shorter than a tenth of the default, so that a frame takes a bounded number of steps.
+void SetFixedDeltaTime(float seconds);
 
 /// How far game time is past the last fixed step, from 0 to 1, for smoothing what moves in fixed steps.
 float fixedStepFraction();

@@ -47,7 +47,9 @@ public:
     }
     Binder AsSelf() { return As<Concrete>(); }
     Binder AsInterfaces() {
-        return [this]<class... Interfaces>(TypeList<Interfaces...>) { return this->template As<Interfaces...>(); }(InterfacesOf<Concrete>());
+        return [this]<class... Interfaces>(TypeList<Interfaces...>) {
+            return this->template As<Interfaces...>();
+        }(InterfacesOf<Concrete>());
     }
     Binder AsSelfAndInterfaces() { return AsSelf().AsInterfaces(); }
 

@@ -51,7 +51,9 @@ std::vector<void*> Injector::All(const TypeQuery& contract, bool localOnly) {
     return found;
 }
 
-Container& Container::Static() { return App::Get<StaticContainer>().container; }
+Container& Container::Static() {
+    return App::Get<StaticContainer>().container;
+}
 
 Container::Container(std::string name, Container* parent, SceneObject* home)
     : _name(std::move(name)), _parent(parent), _home(home), _initializables(App::Get<Startup>().NextContainerSerial()) {

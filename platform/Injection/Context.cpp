@@ -21,7 +21,9 @@ struct ProjectState {
 
 }
 
-void Context::Describe(Fields& fields) { fields("installers", installers); }
+void Context::Describe(Fields& fields) {
+    fields("installers", installers);
+}
 
 Container& Context::container() {
     if (!_container) {
@@ -82,14 +84,18 @@ ProjectContext& ProjectContext::instance() {
     return *state.context;
 }
 
-Event<>& ProjectContext::onPreInstall() { return App::Get<ProjectState>().onPreInstall; }
+Event<>& ProjectContext::onPreInstall() {
+    return App::Get<ProjectState>().onPreInstall;
+}
 
 void SceneContext::Describe(Fields& fields) {
     Context::Describe(fields);
     fields("_autoRun", _autoRun);
 }
 
-void SceneContext::Awake() { sceneObject()->scene()->startGate = sceneObject(); }
+void SceneContext::Awake() {
+    sceneObject()->scene()->startGate = sceneObject();
+}
 
 void SceneContext::Start() {
     if (_autoRun && !_hasRun) {
@@ -115,8 +121,8 @@ void SceneBinding::Describe(Fields& fields) {
 void SceneBinding::InstallIfMeantFor(Context& context) const {
     const auto enclosing = GetComponentsInParent<ObjectContext>();
     const auto stepsOut = _context == Target::Scene ? enclosing.size() : static_cast<std::size_t>(_context);
-    const bool meant = stepsOut < enclosing.size() ? enclosing[stepsOut] == &context
-                                                   : !dynamic_cast<ObjectContext*>(&context);
+    const bool meant =
+        stepsOut < enclosing.size() ? enclosing[stepsOut] == &context : !dynamic_cast<ObjectContext*>(&context);
     if (meant) {
         for (Component* component : _components) {
             context.container().BindAuthored(component, _id);

@@ -27,6 +27,8 @@ private:
 
 template <class Placeholder, class Implementation>
 Binder<Placeholder> BindFactory(Container& container) {
-    container.Bind<Implementation>().template As<typename Placeholder::Maker>().template WhenInjectedInto<Placeholder>();
+    container.Bind<Implementation>()
+        .template As<typename Placeholder::Maker>()
+        .template WhenInjectedInto<Placeholder>();
     return container.Bind<Placeholder>();
 }

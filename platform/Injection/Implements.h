@@ -32,7 +32,8 @@ class Implements : public Base, public Own... {
 
 public:
     using Base::Base;
-    using Interfaces = decltype(((InterfacesOf<Base>() + BaseIfInterface() + TypeList<Own...>()) + ... + InterfacesOf<Own>()));
+    using Interfaces =
+        decltype(((InterfacesOf<Base>() + BaseIfInterface() + TypeList<Own...>()) + ... + InterfacesOf<Own>()));
 };
 
 // The hooks that a container calls on whatever is bound to them, by execution order.

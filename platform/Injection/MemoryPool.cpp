@@ -37,7 +37,8 @@ Transform* MemoryPoolBase::group() {
     if (!_group) {
         const auto groups = Scenes::Get().FindComponents<PoolGroup>();
         const auto shared = std::ranges::find(groups, _source.groupName, &PoolGroup::name);
-        _group = (shared != groups.end() ? *shared : _container->CreateComponent<PoolGroup>(_source.groupName))->transform();
+        _group =
+            (shared != groups.end() ? *shared : _container->CreateComponent<PoolGroup>(_source.groupName))->transform();
     }
     return _group;
 }

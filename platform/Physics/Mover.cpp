@@ -62,7 +62,7 @@ void Mover::CheckForGround() {
 }
 
 void Mover::SetVelocity(Vector3 velocity) {
-    velocity.y += _groundOffset * StepEasing / Time::FixedDeltaTime;
+    velocity.y += _groundOffset * StepEasing / Time::fixedDeltaTime();
     _body->SetVelocity(SlideAlongWalls(velocity));
 }
 
@@ -70,12 +70,12 @@ Vector3 Mover::SlideAlongWalls(Vector3 velocity) const {
     if (!_capsule->_proxy || (velocity.x == 0 && velocity.z == 0)) {
         return velocity;
     }
-    const float reach = glm::length(velocity) * Time::FixedDeltaTime + Skin;
+    const float reach = glm::length(velocity) * Time::fixedDeltaTime() + Skin;
     const auto gaps = PhysicsWorld::Get().GapsToObstacles(*_capsule->_proxy, reach);
     for (int pass = 0; pass < SlidePasses; ++pass) {
         for (const Geometry::Gap& gap : gaps) {
             const Vector3 away(gap.normal.x, 0, gap.normal.z);
-            const float allowed = std::max(0.0f, gap.distance - Skin) / Time::FixedDeltaTime;
+            const float allowed = std::max(0.0f, gap.distance - Skin) / Time::fixedDeltaTime();
             const float excess = -glm::dot(velocity, away) - allowed;
             if (excess > 0 && Math::SqrLength(away) > LeastWallSteepness) {
                 velocity += away * (excess / Math::SqrLength(away));

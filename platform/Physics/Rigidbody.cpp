@@ -10,7 +10,7 @@ CONTENT_TYPE(Rigidbody);
 namespace {
 
 float Duration(ForceMode mode) {
-    return mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::FixedDeltaTime : 1;
+    return mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::fixedDeltaTime() : 1;
 }
 
 bool DependsOnMass(ForceMode mode) {

@@ -29,13 +29,19 @@ void Component::RemoveComponent() {
     Scenes::Get()._doomed.emplace_back(this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine,
+                                      const std::function<void(const RoutineHandle&)>& beforeFirstStep) {
     if (_destroyed || !_sceneObject->activeInHierarchy()) {
         Log::Error("A routine cannot start on the inactive object \"{}\".", _sceneObject->path());
         return {};
     }
     std::erase_if(_routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-    return ::StartRoutine(std::move(routine), [this](const RoutineHandle& handle) { _routines.push_back(handle); });
+    return ::StartRoutine(std::move(routine), [&](const RoutineHandle& handle) {
+        _routines.push_back(handle);
+        if (beforeFirstStep) {
+            beforeFirstStep(handle);
+        }
+    });
 }
 
 void Component::StopAllRoutines() {

@@ -40,7 +40,7 @@ public:
 
     /// Hosts a routine: deactivating or destroying the object stops it, disabling the component does not. On an
     /// inactive object it logs an error and starts nothing.
-    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(Routine routine, const std::function<void(const RoutineHandle&)>& beforeFirstStep = {});
     void StopAllRoutines();
 
 protected:
@@ -85,6 +85,6 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _watchesTransform = false;
-    std::uint8_t _listedIn = 0;     // the loop's lists that hold it, one bit each
+    std::uint8_t _listedIn = 0;      // the loop's lists that hold it, one bit each
     std::uint8_t _notInterested = 0; // the lists whose callback it does not override
 };

@@ -69,7 +69,7 @@ Tween Tween::Delay(float seconds) const {
     return With([&](TweenState& state) { state.delay = std::max(seconds, 0.0f); });
 }
 
-Tween Tween::Loops(int count, LoopType type) const {
+Tween Tween::Loops(int count, LoopMode type) const {
     return With([&](TweenState& state) {
         state.loops = count == 0 ? 1 : count;
         state.loopType = type;

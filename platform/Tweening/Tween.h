@@ -12,7 +12,7 @@
 class Transform;
 class TweenState;
 
-enum class LoopType { Restart, Yoyo };
+enum class LoopMode { Restart, Yoyo };
 
 enum class RotateMode {
     Shortest,
@@ -110,7 +110,7 @@ public:
     Tween Ease(::Ease ease) const;
     Tween Delay(float seconds) const;
     /// How many times it plays in all; each leg of a yoyo counts as one.
-    Tween Loops(int count, LoopType type = LoopType::Restart) const;
+    Tween Loops(int count, LoopMode type = LoopMode::Restart) const;
     Tween Id(TweenId id) const;
     /// Makes it die with that object too.
     Tween Link(Owner object) const;

@@ -26,7 +26,7 @@ private:
     float _delay = 0;
     Ease _ease = Ease::OutQuad;
     int _loops = 1;
-    LoopType _loopType = LoopType::Restart;
+    LoopMode _loopType = LoopMode::Restart;
     RotateMode _rotateMode = RotateMode::Shortest;
     bool _unscaled = false;
     bool _autoPlay = true;

@@ -70,7 +70,7 @@ void TweenState::Start() {
 void TweenState::ApplyMotion(int loop, double timeInLoop) {
     if (_motion && IsAlive()) {
         const auto fraction = static_cast<float>(loopSeconds > 0 ? timeInLoop / loopSeconds : 1);
-        const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+        const bool backwards = loopType == LoopMode::Yoyo && loop % 2 == 1;
         _motion(Evaluate(ease, backwards ? 1 - fraction : fraction));
     }
 }

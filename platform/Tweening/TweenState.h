@@ -24,7 +24,7 @@ public:
     /// Where `Join` puts a step.
     double lastAppendedAt = 0;
     int loops = 1;
-    LoopType loopType = LoopType::Restart;
+    LoopMode loopType = LoopMode::Restart;
     Ease ease = Ease::OutQuad;
     bool unscaled = false;
     bool manual = false;

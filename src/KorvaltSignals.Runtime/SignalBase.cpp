@@ -102,7 +102,9 @@ struct SignalBase::Lists {
     std::vector<List> spareSnapshots;
 };
 
-SignalBase::~SignalBase() { OffAll(); }
+SignalBase::~SignalBase() {
+    OffAll();
+}
 
 void SignalBase::SetHub(SignalHub* hub) {
     if (_hub) {
@@ -146,7 +148,9 @@ SignalCallbackPtr SignalBase::On(const SignalCallbackPtr& callback) {
     return callback;
 }
 
-SignalCallbackPtr SignalBase::Once(const SignalCallbackPtr& callback) { return On(callback)->Countdown(1); }
+SignalCallbackPtr SignalBase::Once(const SignalCallbackPtr& callback) {
+    return On(callback)->Countdown(1);
+}
 
 SignalCallbackPtr SignalBase::Off(const SignalCallbackPtr& callback) {
     if (!Has(callback)) {

@@ -60,7 +60,7 @@ private:
 
     template <class Target, class Function>
     static std::function<void(const void*)> Erase(Target* target, const Function& original) {
-        return [target, function = original]([[maybe_unused]] const void* erased) mutable {
+        return [=, function = original]([[maybe_unused]] const void* erased) mutable {
             [&]<std::size_t... Index>(std::index_sequence<Index...>) {
                 [[maybe_unused]] const auto& arguments = *static_cast<const Arguments*>(erased);
                 if constexpr (!std::is_member_function_pointer_v<Function>) {

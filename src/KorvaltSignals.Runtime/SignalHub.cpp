@@ -19,7 +19,8 @@ SignalBase& SignalHub::Bind(const TypeQuery& type, std::unique_ptr<SignalBase> s
 }
 
 SignalBase* SignalHub::GetSignalByHash(std::string_view signalHash) const {
-    const auto found = std::ranges::find_if(_signals, [&](const auto& entry) { return entry.second->hash() == signalHash; });
+    const auto found =
+        std::ranges::find_if(_signals, [&](const auto& entry) { return entry.second->hash() == signalHash; });
     return found == _signals.end() ? nullptr : found->second.get();
 }
 

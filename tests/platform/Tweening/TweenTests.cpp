@@ -66,7 +66,7 @@ TEST_F(TweenTest, MotionsPassThroughTheirMidpoints) {
     const std::vector<Case> cases{
         {[&] { return Tween::Jump(box, {4, 0, 0}, 2, 1, 1); }, position, {2, 2, 0}, {4, 0, 0}},
         {[&] { return Tween::Path(box, {{0, 0, 0}, {1, 3, 0}, {2, 0, 0}}, 1); }, position, {1, 3, 0}, {2, 0, 0}},
-        {[&] { return Tween::LocalMoveY(box, 2, 0.5f).Loops(2, LoopType::Yoyo); }, position, {0, 2, 0}, {}},
+        {[&] { return Tween::LocalMoveY(box, 2, 0.5f).Loops(2, LoopMode::Yoyo); }, position, {0, 2, 0}, {}},
         {[&] { return Tween::Rotate(box, Vector3(0, 270, 0), 1); }, forward, {-diagonal, 0, diagonal}, Vectors::Left},
         {[&] { return Tween::Rotate(box, {0, 360, 0}, 1, RotateMode::Beyond360); }, forward, Vectors::Back,
          Vectors::Forward},

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Injection/Context.h"
+#include "KorvaltCore.Game/Module.h"
+
+namespace KorvaltCore::Game {
+
+/// Binds the framework's services that live as long as the app, as the settings' flags choose. A game derives its own.
+class KorvaltCoreProjectInstaller : public Installer {
+public:
+    void Describe(Fields& fields) override { fields("_targetFrameRate", _targetFrameRate); }
+    void InstallBindings() override;
+
+private:
+    void BindAppVersion();
+    void BindMisc();
+    void BindSaveProperties();
+
+    int _targetFrameRate = 60;
+};
+
+}

@@ -1,0 +1,35 @@
+#include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
+
+#include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
+#include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
+#include "KorvaltCore.Game/Misc/KCStr.h"
+#include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
+#include "KorvaltCore.Game/Settings/GameCoreSettings.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+
+namespace KorvaltCore::Game {
+
+void KorvaltCoreSceneInstaller::Describe(Fields& fields) {
+    Installer::Describe(fields);
+}
+
+void KorvaltCoreSceneInstaller::Inject(Injector& inject) {
+    Installer::Inject(inject);
+    inject(projectHub);
+}
+
+void KorvaltCoreSceneInstaller::InstallBindings() {
+    container->BindValue(std::string(currSceneName())).WithId(KCStr::CurrSceneName);
+    container->BindInstance(projectHub).WithId(KCStr::Project);
+    container->BindInstance(projectHub->CreateSub(std::string(KCStr::Scene)));
+
+    BindDefault<SceneLoader>(container);
+    BindDefault<RoutineRunner>(container);
+    BindDefault<InitializeInOrderController>(container);
+    container->BindExecutionOrder<InitializeInOrderController>(InitializeInOrderController::ExecutionOrder);
+
+    container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Injection/Context.h"
+#include "KorvaltCore.Game/Module.h"
+
+namespace KorvaltCore::Game {
+
+/// Binds the framework's services that live as long as a scene, as the settings' flags choose. A game derives its own.
+class KorvaltCoreSceneInstaller : public Installer {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Injector& inject) override;
+    void InstallBindings() override;
+
+protected:
+    virtual std::string_view currSceneName() const = 0;
+
+    Ref<SignalHub> projectHub;
+};
+
+}

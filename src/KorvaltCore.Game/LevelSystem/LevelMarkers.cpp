@@ -1,0 +1,13 @@
+#include "KorvaltCore.Game/LevelSystem/LevelMarkers.h"
+
+namespace KorvaltCore::Game {
+
+CONTENT_TYPE(LevelStageMB);
+CONTENT_TYPE(LevelBossInfo);
+CONTENT_TYPE(LevelGCTDisable);
+CONTENT_TYPE(LevelId);
+CONTENT_TYPE(LevelSeasonInfo);
+CONTENT_TYPE(LevelTheme);
+CONTENT_TYPE(LevelVisualBounds);
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "KorvaltCore.Game/Module.h"
+
+namespace KorvaltCore::Game {
+
+/// Replaces the loaded scenes with another, behind the transition overlay.
+class SceneLoader final : public Service {
+public:
+    void Inject(Injector& inject) override;
+
+    void Load(std::string name);
+    void Restart() { Load(currSceneName); }
+
+    std::string currSceneName;
+
+private:
+    Ref<SignalHub> projectHub;
+};
+
+}
