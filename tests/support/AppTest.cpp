@@ -1,6 +1,7 @@
 #include "TestSupport/AppTest.h"
 
 #include "Content/SceneLoading.h"
+#include "Host/OffscreenDisplay.h"
 #include "Host/Paths.h"
 
 #include <cstdlib>
@@ -62,6 +63,9 @@ void AppTest::Restart() {
     Stop();
     _host = std::make_unique<HeadlessHost>(config);
     app().onLog.Add(this, &AppTest::OnLog);
+    if (_display) {
+        _display->Attach();
+    }
 }
 
 void AppTest::WriteContent(const std::string& path, std::string_view json) {
@@ -84,6 +88,25 @@ void AppTest::LoadScene(const std::string& name) {
     if (!RunUntil([&] { return load->isDone() || load->hasFailed(); }) || load->hasFailed()) {
         throw std::runtime_error("The scene did not load: " + name);
     }
+}
+
+std::shared_ptr<Texture> AppTest::Screenshot(const std::string& name) {
+    AttachDisplay();
+    auto picture = _display->Capture();
+    if (const char* folder = std::getenv("SHOWROOM_SHOTS")) {
+        const std::string file = name.empty() ? testing::UnitTest::GetInstance()->current_test_info()->name() : name;
+        const auto path = std::filesystem::path(folder) / (file + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        picture->SavePng(path);
+    }
+    return picture;
+}
+
+void AppTest::AttachDisplay() {
+    if (!_display) {
+        _display = std::make_unique<OffscreenDisplay>();
+    }
+    _display->Attach();
 }
 
 void AppTest::ExpectError(std::string text) {

@@ -3,6 +3,7 @@
 #include "Content/Resources.h"
 #include "Core/Time.h"
 #include "Host/HeadlessHost.h"
+#include "Rendering/Texture.h"
 #include "Scene/Scene.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,8 @@
 #include <chrono>
 
 using namespace std::chrono_literals;
+
+class OffscreenDisplay;
 
 /// A test that runs a headless app on a save folder of its own. It fails on any error line that it did not expect.
 /// Content is looked for in the files that the test writes, then in its fixture folders, then in the shipped content.
@@ -42,6 +45,12 @@ protected:
     /// Loads a scene in single mode and steps until it is active.
     void LoadScene(const std::string& name);
 
+    /// Draws the screen as it is now. If the environment variable SHOWROOM_SHOTS names a folder, the picture is also
+    /// written there as "<name>.png", or under the test's name.
+    std::shared_ptr<Texture> Screenshot(const std::string& name = {});
+    /// From now on, also after a restart, `Camera::Render` draws for real. A screenshot does this too.
+    void AttachDisplay();
+
     /// The test fails unless one later error line contains the text.
     void ExpectError(std::string text);
     /// How many lines of any level contained the text.
@@ -56,6 +65,7 @@ private:
     void OnLog(LogLevel level, std::string_view line);
 
     std::filesystem::path _scratchDir;
+    std::unique_ptr<OffscreenDisplay> _display;
     std::unique_ptr<HeadlessHost> _host;
     std::vector<std::string> _lines;
     std::vector<std::string> _expectedErrors;

@@ -1,0 +1,122 @@
+#include "Rendering/Gl/GlDevice.h"
+
+#include "Rendering/Camera.h"
+#include "Rendering/Gl/FlatPass.h"
+#include "Rendering/Gl/MeshPass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+constexpr int WantedSamples = 4;
+
+/// Where a picture is drawn: the world with several samples a pixel, and then the overlays with one.
+class Surface {
+public:
+    void BeginWorld(Vector2Int size, Color background) {
+        if (size != _size) {
+            Allocate(size);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, _world);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    void BeginOverlays() const {
+        Copy(_world, _picture);
+        glBindFramebuffer(GL_FRAMEBUFFER, _picture);
+    }
+
+    void CopyToScreen() const { Copy(_picture, 0); }
+
+    void CopyTo(Texture& texture) const {
+        std::vector<Pixel> pixels(std::size_t(_size.x) * _size.y);
+        glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (Pixel& pixel : pixels) {
+            if (pixel.a > 0 && pixel.a < 255) {
+                const Color premultiplied = pixel.color();
+                pixel = Pixel::From(premultiplied * (1 / premultiplied.a) * Color{.a = premultiplied.a});
+            }
+        }
+        texture.SetPixels(pixels);
+    }
+
+private:
+    void Allocate(Vector2Int size) {
+        _size = size;
+        GLint samples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &samples);
+        samples = std::min(samples, WantedSamples);
+        Attach(_world, GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, samples);
+        Attach(_world, GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, samples);
+        Attach(_picture, GL_COLOR_ATTACHMENT0, _pictureColor, GL_RGBA8, 0);
+    }
+
+    void Attach(GLuint framebuffer, GLenum attachment, GLuint buffer, GLenum format, int samples) const {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+
+    void Copy(GLuint from, GLuint to) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+    Vector2Int _size;
+    GlFramebuffer _world;
+    GlFramebuffer _picture;
+    GlRenderbuffer _worldColor;
+    GlRenderbuffer _worldDepth;
+    GlRenderbuffer _pictureColor;
+};
+
+class GlDevice final : public GraphicsDevice {
+public:
+    FrameStats DrawToScreen(const DrawQueue& queue) override {
+        const FrameStats stats = Draw(queue, _screen);
+        _screen.CopyToScreen();
+        return stats;
+    }
+
+    FrameStats DrawToTexture(const DrawQueue& queue, Texture& target) override {
+        const FrameStats stats = Draw(queue, _offscreen);
+        _offscreen.CopyTo(target);
+        return stats;
+    }
+
+private:
+    FrameStats Draw(const DrawQueue& queue, Surface& surface) {
+        FrameStats stats;
+        if (queue.camera) {
+            _batches.Build(queue);
+            _shadows.Draw(queue, _batches, stats);
+        }
+        surface.BeginWorld(queue.size, queue.background);
+        if (queue.camera) {
+            _meshes.Draw(queue, _batches, _shadows, false, stats);
+            _meshes.Draw(queue, _batches, _shadows, true, stats);
+            _flats.Draw(queue.worldLists(), queue.camera->projectionMatrix() * queue.camera->viewMatrix(), stats);
+        }
+        surface.BeginOverlays();
+        Matrix4 fromPixels = glm::ortho(0.0f, float(queue.size.x), 0.0f, float(queue.size.y));
+        fromPixels[2].z = 0; // a tilted element is not cut off
+        _flats.Draw(queue.overlays(), fromPixels, stats);
+        return stats;
+    }
+
+    MeshBatches _batches;
+    ShadowPass _shadows;
+    MeshPass _meshes;
+    FlatPass _flats;
+    Surface _screen;
+    Surface _offscreen;
+};
+
+}
+
+std::unique_ptr<GraphicsDevice> CreateGlDevice() { return std::make_unique<GlDevice>(); }

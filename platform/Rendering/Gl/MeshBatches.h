@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Rendering/Gl/GlCache.h"
+#include "Rendering/Gl/GlObjects.h"
+#include "Rendering/Graphics.h"
+
+/// A mesh in the device's memory.
+struct GlMesh {
+    void Update(const Mesh& mesh, int);
+
+    GlVertexArray layout;
+    GlBuffer vertices;
+    GlBuffer indexes;
+    /// Where each sub-mesh's indexes start, and then where the last one's end.
+    std::vector<int> starts;
+};
+
+/// The meshes of one picture, grouped so that all copies of a mesh and material are one draw call.
+class MeshBatches {
+public:
+    /// The inputs of a vertex shader, and its function `worldPosition()`.
+    static const char* const ShaderInputs;
+
+    /// A run of instances.
+    struct Range {
+        int first = 0;
+        int count = 0;
+    };
+
+    struct Batch {
+        /// Stands for all of them.
+        const MeshDraw* draw = nullptr;
+        Range inView;
+        Range casters;
+        bool seeThrough = false;
+        bool mirrored = false;
+        float highest = 0;
+    };
+
+    void Build(const DrawQueue& queue);
+
+    /// Solid ones first, with the ground last so that little of it is shaded, then see-through ones from far to near.
+    const std::vector<Batch>& batches() const { return _batches; }
+    /// With the program in use. Returns how many triangles that was.
+    int Draw(const Batch& batch, Range range, const GlProgram& program);
+
+private:
+    struct Instance {
+        std::array<Vector4, 3> rows;
+        Vector3 stretch;
+        Pixel color;
+        Pixel tint;
+        Pixel accent;
+    };
+
+    struct Entry {
+        /// Entries with equal keys can share a batch.
+        struct Key {
+            bool seeThrough = false;
+            float nearness = 0; // of see-through ones only
+            int mesh = 0;
+            int subMesh = 0;
+            int material = 0;
+            bool mirrored = false;
+
+            auto operator<=>(const Key&) const = default;
+        };
+
+        Key key;
+        const MeshDraw* draw = nullptr;
+    };
+
+    void SortEntries(const DrawQueue& queue);
+    /// Numbers meshes and materials in the order they are met.
+    int NumberOf(const Asset* asset);
+
+    GlCache<Mesh, GlMesh> _meshes;
+    GlBuffer _instanceBuffer;
+    std::vector<const Asset*> _met;
+    std::vector<Entry> _entries;
+    std::vector<Instance> _instances;
+    std::vector<Batch> _batches;
+};

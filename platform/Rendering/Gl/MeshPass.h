@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Rendering/Gl/ShadowPass.h"
+
+/// Draws the batches, lit. Light is worked out for each vertex; a pixel only adds its shadow and its pattern.
+class MeshPass {
+public:
+    MeshPass();
+
+    void Draw(const DrawQueue& queue, MeshBatches& batches, const ShadowPass& shadows, bool seeThrough,
+              FrameStats& stats) const;
+
+private:
+    GlProgram _plain;
+    GlProgram _patterned;
+};
