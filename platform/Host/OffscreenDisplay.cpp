@@ -37,7 +37,9 @@ OffscreenDisplay::OffscreenDisplay() : _context(std::make_unique<Context>()), _d
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
-void OffscreenDisplay::Attach() { App::Get<Graphics>().device = _device.get(); }
+void OffscreenDisplay::Attach() {
+    App::Get<Graphics>().device = _device.get();
+}
 
 std::shared_ptr<Texture> OffscreenDisplay::Capture() {
     Attach();

@@ -7,3 +7,13 @@ std::filesystem::path ShippedContentDir() {
     }
     return folder / "content";
 }
+
+std::filesystem::path UserDataDir(std::string_view name) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        return std::filesystem::path(data) / name;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local/share" / name;
+    }
+    throw std::runtime_error("There is no home folder to keep the save in.");
+}

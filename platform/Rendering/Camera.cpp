@@ -35,9 +35,13 @@ void Camera::Describe(Fields& fields) {
     fields.Require(nearClip > 0 && farClip > nearClip, "nearClip must be between 0 and farClip");
 }
 
-Vector2 Camera::pixelSize() const { return targetTexture ? Vector2(targetTexture->size()) : Screen::size(); }
+Vector2 Camera::pixelSize() const {
+    return targetTexture ? Vector2(targetTexture->size()) : Screen::size();
+}
 
-float Camera::aspect() const { return pixelSize().x / pixelSize().y; }
+float Camera::aspect() const {
+    return pixelSize().x / pixelSize().y;
+}
 
 Matrix4 Camera::viewMatrix() const {
     const Quaternion back = glm::conjugate(transform()->rotation());
@@ -74,10 +78,15 @@ void Camera::Render() {
     }
 }
 
-void Camera::OnEnable() { App::Get<Graphics>()._cameras.push_back(this); }
+void Camera::OnEnable() {
+    App::Get<Graphics>()._cameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(App::Get<Graphics>()._cameras, this); }
+void Camera::OnDisable() {
+    std::erase(App::Get<Graphics>()._cameras, this);
+}
 
 Vector2 Camera::HalfExtentsAt(float distance) const {
-    return Vector2(aspect(), 1) * (orthographic ? orthographicSize : distance * std::tan(fieldOfView * Math::Deg2Rad / 2));
+    return Vector2(aspect(), 1) *
+           (orthographic ? orthographicSize : distance * std::tan(fieldOfView * Math::Deg2Rad / 2));
 }

@@ -10,8 +10,12 @@ constexpr float MaxOutlineWidth = 0.15f;
 constexpr float EdgeMarginShare = 0.04f;
 constexpr float MaxEdgeMargin = 2;
 
-Vector2 Direction(float degrees) { return {std::cos(degrees * Math::Deg2Rad), std::sin(degrees * Math::Deg2Rad)}; }
-Vector2 LeftOf(Vector2 direction) { return {-direction.y, direction.x}; }
+Vector2 Direction(float degrees) {
+    return {std::cos(degrees * Math::Deg2Rad), std::sin(degrees * Math::Deg2Rad)};
+}
+Vector2 LeftOf(Vector2 direction) {
+    return {-direction.y, direction.x};
+}
 
 }
 
@@ -160,8 +164,9 @@ void DrawList2D::Clear() {
 
 void DrawList2D::AddPicture(const Rect& rect, const Texture* texture, const Rect& uv, Color color, const Fill& fill) {
     // The box that cuts it is larger than the picture, whose own alpha makes its edge.
-    AddQuad({.rect = rect, .texture = texture, .uv = uv, .top = color, .bottom = color, .look = {.halfSize = rect.size}},
-            fill);
+    AddQuad(
+        {.rect = rect, .texture = texture, .uv = uv, .top = color, .bottom = color, .look = {.halfSize = rect.size}},
+        fill);
 }
 
 void DrawList2D::AddLetters(const TextLayout& layout, Vector2 origin, Color color, float grow, bool useTagColors) {
@@ -192,7 +197,7 @@ void DrawList2D::AddQuad(const Quad& quad, const Fill& fill) {
     }
 
     Polygon polygon;
-    for (const Vector2 unit : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& unit : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 local = (unit - 0.5f) * (rect.size + 2 * quad.margin);
         polygon.Add({{rect.center() + local, 0},
                      quad.uv.position + quad.uv.size * unit,

@@ -6,7 +6,7 @@
 DrawList2D& DrawQueue::AddOverlay(int order) {
     DrawList2D& list = NewList();
     if (isScreen) {
-        _overlays.push_back({&list, {.order = order}});
+        _overlays.push_back({&list, {.order = order}, _listsInUse});
     }
     return list;
 }
@@ -14,7 +14,7 @@ DrawList2D& DrawQueue::AddOverlay(int order) {
 DrawList2D& DrawQueue::AddWorld(const WorldPlacement& placement) {
     DrawList2D& list = NewList();
     if (camera) {
-        _worldLists.push_back({&list, placement});
+        _worldLists.push_back({&list, placement, _listsInUse});
     }
     return list;
 }
@@ -37,11 +37,12 @@ void DrawQueue::Clear() {
 }
 
 void DrawQueue::Sort() {
-    std::ranges::stable_sort(_overlays, {}, [](const FlatDraw& draw) { return draw.placement.order; });
+    std::ranges::sort(_overlays, {}, [](const FlatDraw& draw) { return std::pair(draw.placement.order, draw.serial); });
     const Vector3 forward = camera ? camera->transform()->forward() : Vectors::Forward;
-    std::ranges::stable_sort(_worldLists, {}, [&](const FlatDraw& draw) {
+    std::ranges::sort(_worldLists, {}, [&](const FlatDraw& draw) {
         const WorldPlacement& placement = draw.placement;
-        return std::tuple(placement.onTop, placement.order, -glm::dot(Vector3(placement.matrix[3]), forward));
+        return std::tuple(placement.onTop, placement.order, -glm::dot(Vector3(placement.matrix[3]), forward),
+                          draw.serial);
     });
 }
 

@@ -44,6 +44,7 @@ public:
     struct FlatDraw {
         const DrawList2D* list = nullptr;
         WorldPlacement placement;
+        std::size_t serial = 0;
     };
 
     /// A new list over the whole picture, in pixels. Higher orders lie on top, and equal ones as they were added.

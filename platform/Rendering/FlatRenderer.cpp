@@ -12,9 +12,9 @@ void FlatRenderer::Describe(Fields& fields) {
 }
 
 void FlatRenderer::Submit(DrawQueue& queue) const {
-    const Matrix4 matrix =
-        billboard ? Math::Compose(transform()->position(), queue.camera->transform()->rotation(), transform()->lossyScale())
-                  : transform()->localToWorld();
+    const Matrix4 matrix = billboard ? Math::Compose(transform()->position(), queue.camera->transform()->rotation(),
+                                                     transform()->lossyScale())
+                                     : transform()->localToWorld();
     Draw(queue.AddWorld({matrix, sortingOrder, onTop}));
 }
 

@@ -3,9 +3,9 @@
 #include "Rendering/DrawList2D.h"
 #include "Rendering/Renderer.h"
 
-/// The base of what is drawn unlit in its object's x-y plane, to be read from behind, looking along z. Turned 90 degrees
-/// about x it lies on the floor, where it needs a centimetre or two of height. All of them together cost a draw call or
-/// two.
+/// The base of what is drawn unlit in its object's x-y plane, to be read from behind, looking along z. Turned 90
+/// degrees about x it lies on the floor, where it needs a centimetre or two of height. All of them together cost a draw
+/// call or two.
 ///
 ///     { "position": [0, 0.03, 0], "rotation": [90, 0, 0], "components": { "Disc": { "radius": 0.6 } } }
 ///     { "position": [0, 2, 0], "components": { "WorldText": { "text": "MAX", "billboard": true } } }

@@ -24,22 +24,26 @@ FT_Library StartLibrary() {
 Outline Trace(FT_FaceRec_& face) {
     static constexpr auto Point = [](const FT_Vector* point) { return Vector2(point->x, point->y); };
     static constexpr FT_Outline_Funcs Steps{
-        .move_to = [](const FT_Vector* to, void* outline) {
-            static_cast<Outline*>(outline)->MoveTo(Point(to));
-            return 0;
-        },
-        .line_to = [](const FT_Vector* to, void* outline) {
-            static_cast<Outline*>(outline)->LineTo(Point(to));
-            return 0;
-        },
-        .conic_to = [](const FT_Vector* control, const FT_Vector* to, void* outline) {
-            static_cast<Outline*>(outline)->CurveTo(Point(control), Point(to));
-            return 0;
-        },
-        .cubic_to = [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* outline) {
-            static_cast<Outline*>(outline)->CurveTo(Point(first), Point(second), Point(to));
-            return 0;
-        }};
+        .move_to =
+            [](const FT_Vector* to, void* outline) {
+                static_cast<Outline*>(outline)->MoveTo(Point(to));
+                return 0;
+            },
+        .line_to =
+            [](const FT_Vector* to, void* outline) {
+                static_cast<Outline*>(outline)->LineTo(Point(to));
+                return 0;
+            },
+        .conic_to =
+            [](const FT_Vector* control, const FT_Vector* to, void* outline) {
+                static_cast<Outline*>(outline)->CurveTo(Point(control), Point(to));
+                return 0;
+            },
+        .cubic_to =
+            [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* outline) {
+                static_cast<Outline*>(outline)->CurveTo(Point(first), Point(second), Point(to));
+                return 0;
+            }};
     Outline outline;
     FT_Outline_Decompose(&face.glyph->outline, &Steps, &outline);
     return outline;
@@ -48,7 +52,8 @@ Outline Trace(FT_FaceRec_& face) {
 }
 
 Fonts::Fonts()
-    : _library(StartLibrary(), FT_Done_FreeType), _medium(Open("Quicksand-Medium.ttf")),
+    : _library(StartLibrary(), FT_Done_FreeType),
+      _medium(Open("Quicksand-Medium.ttf")),
       _bold(Open("Quicksand-Bold.ttf")) {}
 
 const Glyph& Fonts::GetGlyph(char32_t character, bool bold) {

@@ -19,17 +19,27 @@ void Light::Describe(Fields& fields) {
     fields("shadows", shadows);
 }
 
-Lighting Light::lighting() const { return {transform()->forward(), color, skyColor, groundColor, shadows}; }
+Lighting Light::lighting() const {
+    return {transform()->forward(), color, skyColor, groundColor, shadows};
+}
 
-void Light::OnEnable() { App::Get<Graphics>()._lights.push_back(this); }
+void Light::OnEnable() {
+    App::Get<Graphics>()._lights.push_back(this);
+}
 
-void Light::OnDisable() { std::erase(App::Get<Graphics>()._lights, this); }
+void Light::OnDisable() {
+    std::erase(App::Get<Graphics>()._lights, this);
+}
 
 void PostProcessVolume::Describe(Fields& fields) {
     fields("saturation", saturation);
     fields("exposure", exposure);
 }
 
-void PostProcessVolume::OnEnable() { App::Get<Graphics>()._volumes.push_back(this); }
+void PostProcessVolume::OnEnable() {
+    App::Get<Graphics>()._volumes.push_back(this);
+}
 
-void PostProcessVolume::OnDisable() { std::erase(App::Get<Graphics>()._volumes, this); }
+void PostProcessVolume::OnDisable() {
+    std::erase(App::Get<Graphics>()._volumes, this);
+}

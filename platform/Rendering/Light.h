@@ -13,11 +13,13 @@ struct Lighting {
     Color groundColor{0.66f, 0.58f, 0.58f};
     LightShadows shadows = LightShadows::Soft;
 
-    /// From a point at that height to its shadow on the ground. A low sun casts no longer shadows than one at 15 degrees.
+    /// From a point at that height to its shadow on the ground. A low sun casts no longer shadows than one at 15
+    /// degrees.
     Vector3 ShadowOffset(float height) const;
 };
 
-/// Lights the scene along its object's forward axis. The one enabled last counts; with none, the default `Lighting` does.
+/// Lights the scene along its object's forward axis. The one enabled last counts; with none, the default `Lighting`
+/// does.
 ///
 ///     { "name": "Sun", "rotation": [57, 51, 0], "components": { "Light": { "shadows": "Soft" } } }
 ///     light->shadows = LightShadows::None;

@@ -21,7 +21,7 @@ void Mesh::SetData(MeshData data) {
     }
     _data = std::move(data);
     _bounds = {_data.vertices.empty() ? Vector3() : _data.vertices.front()};
-    for (const Vector3 vertex : _data.vertices) {
+    for (const Vector3& vertex : _data.vertices) {
         _bounds.Encapsulate(vertex);
     }
     ++_version;
@@ -35,4 +35,6 @@ std::vector<int> Mesh::triangles() const {
     return all;
 }
 
-int Mesh::triangleCount() const { return static_cast<int>(triangles().size() / 3); }
+int Mesh::triangleCount() const {
+    return static_cast<int>(triangles().size() / 3);
+}

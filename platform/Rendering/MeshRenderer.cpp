@@ -64,7 +64,9 @@ Bounds MeshRenderer::CalculateBounds() const {
     return local.Transformed(transform()->localToWorld());
 }
 
-bool MeshRenderer::HasShapeChanged() const { return _boundedVersion != (_mesh ? _mesh->version() : 0); }
+bool MeshRenderer::HasShapeChanged() const {
+    return _boundedVersion != (_mesh ? _mesh->version() : 0);
+}
 
 Vector3 MeshRenderer::stretch() const {
     return _mesh ? (_size - _mesh->bounds().size) * Vector3(glm::greaterThan(_size, Vectors::Zero)) : Vectors::Zero;

@@ -3,7 +3,8 @@
 #include "Rendering/Mesh.h"
 #include "Rendering/Renderer.h"
 
-/// Draws a mesh or a model. All renderers of one mesh and material cost one draw call, whatever their colours and sizes.
+/// Draws a mesh or a model. All renderers of one mesh and material cost one draw call, whatever their colours and
+/// sizes.
 ///
 ///     "MeshRenderer": { "mesh": "Models/Store/Wall", "size": [6, 1.2, 0.3], "tint": "coral" }
 ///     renderer->tint = room.color;

@@ -185,9 +185,9 @@ void ModelPart::Describe(Fields& fields) {
     fields("turn", turn);
     fields("mirror", mirror);
 
-    const std::array kinds{box.has_value(),  cylinder.has_value(), sphere.has_value(),
-                           dome.has_value(), torus.has_value(),    lathe.size() >= 2,
-                           prism.size() >= 3, model != nullptr,    !parts.empty()};
+    const std::array kinds{box.has_value(),   cylinder.has_value(), sphere.has_value(),
+                           dome.has_value(),  torus.has_value(),    lathe.size() >= 2,
+                           prism.size() >= 3, model != nullptr,     !parts.empty()};
     fields.Require(std::ranges::count(kinds, true) == 1,
                    "a part is one of box, cylinder, sphere, dome, torus, lathe, prism, model and parts");
     fields.Require(!box || (box->x > 0 && box->y > 0 && box->z > 0), "a box's size must be above 0");
@@ -197,7 +197,9 @@ void ModelPart::Describe(Fields& fields) {
     fields.Require(mirror.size() <= 3 && mirror.find_first_not_of("xyz") == mirror.npos, "mirror takes x, y and z");
 }
 
-void Model::Describe(Fields& fields) { fields("parts", _parts); }
+void Model::Describe(Fields& fields) {
+    fields("parts", _parts);
+}
 
 void Model::OnLoaded() {
     Builder builder;

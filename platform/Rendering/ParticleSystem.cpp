@@ -1,5 +1,6 @@
 #include "Rendering/ParticleSystem.h"
 
+#include "Core/App.h"
 #include "Core/Time.h"
 #include "Rendering/Camera.h"
 #include "Rendering/DrawQueue.h"
@@ -125,7 +126,8 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
                                              transform()->lossyScale() * size));
             list->AddSprite({Vector2(-0.5f), Vector2(1)}, *sprite, shown);
         } else {
-            const Matrix4 local = Math::Compose(PositionOf(particle), Math::AngleAxis(angle, particle.axis), Vector3(size));
+            const Matrix4 local =
+                Math::Compose(PositionOf(particle), Math::AngleAxis(angle, particle.axis), Vector3(size));
             queue.AddMesh({.mesh = mesh, .material = material(), .matrix = toWorld * local, .color = shown});
         }
     }

@@ -12,8 +12,12 @@ struct Rim {
     Vector2 normal;
 };
 
-Vector2 Direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
-int BevelSteps(float bevel) { return bevel >= RoundBevel ? 2 : 1; }
+Vector2 Direction(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
+int BevelSteps(float bevel) {
+    return bevel >= RoundBevel ? 2 : 1;
+}
 
 /// Leaves out a triangle with no area, and winds the others to agree with their normals.
 void AddTriangle(Solid& solid, int a, int b, int c) {
@@ -146,7 +150,7 @@ Solid Primitives::Lathe(std::span<const Vector2> profile, int sides) {
 Solid Primitives::Prism(std::span<const Vector2> outline, float depth) {
     const int count = static_cast<int>(outline.size());
     Vector2 middle;
-    for (const Vector2 corner : outline) {
+    for (const Vector2& corner : outline) {
         middle += corner / float(count);
     }
 
@@ -168,7 +172,7 @@ Solid Primitives::Prism(std::span<const Vector2> outline, float depth) {
     }
     for (const float side : {-1.0f, 1.0f}) {
         const int hub = add(convex ? outline[0] : middle, side, {0, 0, side});
-        for (const Vector2 corner : outline) {
+        for (const Vector2& corner : outline) {
             add(corner, side, {0, 0, side});
         }
         for (int i = 0; i < count; ++i) {

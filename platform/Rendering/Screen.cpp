@@ -12,16 +12,30 @@ struct ScreenState {
     Event<> onResize;
 };
 
-ScreenState& State() { return App::Get<ScreenState>(); }
+ScreenState& State() {
+    return App::Get<ScreenState>();
+}
 
 }
 
-int Screen::width() { return State().size.x; }
-int Screen::height() { return State().size.y; }
-Vector2 Screen::size() { return State().size; }
-Rect Screen::safeArea() { return State().safeArea; }
-float Screen::dpi() { return float(std::min(width(), height())) / PhoneWidthInches; }
-Event<>& Screen::onResize() { return State().onResize; }
+int Screen::width() {
+    return State().size.x;
+}
+int Screen::height() {
+    return State().size.y;
+}
+Vector2 Screen::size() {
+    return State().size;
+}
+Rect Screen::safeArea() {
+    return State().safeArea;
+}
+float Screen::dpi() {
+    return float(std::min(width(), height())) / PhoneWidthInches;
+}
+Event<>& Screen::onResize() {
+    return State().onResize;
+}
 
 void Screen::Resize(Vector2Int size, std::optional<Rect> safeArea) {
     ScreenState& state = State();

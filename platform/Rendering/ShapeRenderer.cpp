@@ -25,7 +25,8 @@ void Disc::Describe(Fields& fields) {
 }
 
 void Disc::Draw(DrawList2D& list) const {
-    DrawShape(list, radius, {FillMethod::Radial, std::abs(angleEnd - angleStart) / 360, angleEnd > angleStart, angleStart});
+    DrawShape(list, radius,
+              {FillMethod::Radial, std::abs(angleEnd - angleStart) / 360, angleEnd > angleStart, angleStart});
 }
 
 void RoundedRectangle::Describe(Fields& fields) {

@@ -83,7 +83,7 @@ Vector2Int Texture::RowsChangedSince(int version) const {
         return {0, height()};
     }
     Vector2Int rows{height(), 0};
-    for (const Vector2Int pasted : std::span(_pastedRows).subspan(version - _lastWholeChange)) {
+    for (const Vector2Int& pasted : std::span(_pastedRows).subspan(version - _lastWholeChange)) {
         rows = {std::min(rows.x, pasted.x), std::max(rows.y, pasted.y)};
     }
     return {std::min(rows.x, rows.y), rows.y};

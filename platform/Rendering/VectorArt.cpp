@@ -53,9 +53,12 @@ Outline Trace(const VectorShape& shape) {
 class Sheet {
 public:
     Sheet(const VectorArt& art, float scale)
-        : _art(art), _scale(scale), _size(glm::max(glm::round(art.size * scale), 1.0f)),
+        : _art(art),
+          _scale(scale),
+          _size(glm::max(glm::round(art.size * scale), 1.0f)),
           _colors(std::size_t(_size.x) * _size.y, Colors::Clear),
-          _borderReach(art.outline ? art.outlineWidth * scale : 0), _nearest(_colors.size(), _borderReach + 1) {}
+          _borderReach(art.outline ? art.outlineWidth * scale : 0),
+          _nearest(_colors.size(), _borderReach + 1) {}
 
     void Paint(const VectorShape& shape, bool flipped) {
         Outline outline = Trace(shape);

@@ -17,7 +17,9 @@ void WorldText::SetText(std::string text) {
     }
 }
 
-Rect WorldText::area() const { return {layout().extent().position - _box / 2.0f, layout().size()}; }
+Rect WorldText::area() const {
+    return {layout().extent().position - _box / 2.0f, layout().size()};
+}
 
 void WorldText::Draw(DrawList2D& list) const {
     TextPaint paint = _paint;

@@ -5,8 +5,8 @@
 /// A label in the world, in a box centred on its object. Its style and paint are authored as fields of its own, with
 /// sizes in metres.
 ///
-///     "WorldText": { "text": "<sprite name=Money>50", "size": 0.5, "box": [1.4, 0.6], "minSize": 0.2, "outlineWidth": 0.1 }
-///     _txtPrice->SetText(fmt::format("{0}{1}", iconCode, price));
+///     "WorldText": { "text": "<sprite name=Money>50", "size": 0.5, "box": [1.4, 0.6], "minSize": 0.2, "outlineWidth":
+///     0.1 } _txtPrice->SetText(fmt::format("{0}{1}", iconCode, price));
 class WorldText final : public FlatRenderer {
 public:
     WorldText() : FlatRenderer(2) {}

@@ -72,14 +72,22 @@ private:
     int _spawnCount = 0;
 };
 
-MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, decltype(arg)(expected)) <= tolerance; }
+MATCHER_P2(IsNear, expected, tolerance, "") {
+    return glm::distance(arg, decltype(arg)(expected)) <= tolerance;
+}
 
 /// `EXPECT_THAT(transform->position(), IsAt(1, 0, 2))`
-inline auto IsAt(float x, float y, float z, float tolerance = 1e-3f) { return IsNear(Vector3(x, y, z), tolerance); }
+inline auto IsAt(float x, float y, float z, float tolerance = 1e-3f) {
+    return IsNear(Vector3(x, y, z), tolerance);
+}
 
 namespace glm {
 
-inline void PrintTo(const Vector3& v, std::ostream* out) { *out << fmt::format("({}, {}, {})", v.x, v.y, v.z); }
-inline void PrintTo(const Vector2& v, std::ostream* out) { *out << fmt::format("({}, {})", v.x, v.y); }
+inline void PrintTo(const Vector3& v, std::ostream* out) {
+    *out << fmt::format("({}, {}, {})", v.x, v.y, v.z);
+}
+inline void PrintTo(const Vector2& v, std::ostream* out) {
+    *out << fmt::format("({}, {})", v.x, v.y);
+}
 
 }

@@ -19,7 +19,8 @@ public:
         }
         glBindFramebuffer(GL_FRAMEBUFFER, _world);
         glViewport(0, 0, size.x, size.y);
-        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
+                     background.a);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -119,4 +120,6 @@ private:
 
 }
 
-std::unique_ptr<GraphicsDevice> CreateGlDevice() { return std::make_unique<GlDevice>(); }
+std::unique_ptr<GraphicsDevice> CreateGlDevice() {
+    return std::make_unique<GlDevice>();
+}

@@ -79,7 +79,8 @@ void Upload(GLenum target, GLuint buffer, const std::vector<Item>& items, GLenum
 /// A place in the bound buffer, in the form that OpenGL wants it.
 const void* Offset(std::size_t bytes);
 /// Feeds a shader's input from the bound buffer. Bytes are read as 0 to 1.
-void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset, bool perInstance = false);
+void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset,
+               bool perInstance = false);
 /// Binds a texture that is read smoothly and does not repeat.
 void BindSmooth(GLuint texture, GLint minFilter = GL_LINEAR);
 

@@ -38,7 +38,9 @@ T AtOr(const std::vector<T>& list, std::size_t index, T fallback) {
     return list.empty() ? fallback : list[index];
 }
 
-float HeightOf(const MeshDraw& draw) { return draw.matrix[3].y + draw.mesh->bounds().max().y + draw.stretch.y; }
+float HeightOf(const MeshDraw& draw) {
+    return draw.matrix[3].y + draw.mesh->bounds().max().y + draw.stretch.y;
+}
 
 void Include(MeshBatches::Range& range, int instance) {
     range.first = range.count++ == 0 ? instance : range.first;
@@ -76,7 +78,9 @@ void MeshBatches::Build(const DrawQueue& queue) {
     _batches.clear();
 
     Entry::Key open;
-    for (auto [key, draw] : _entries) {
+    for (const Entry& entry : _entries) {
+        const MeshDraw* draw = entry.draw;
+        Entry::Key key = entry.key;
         key.nearness = 0;
         if (_batches.empty() || key != open) {
             _batches.push_back({.draw = draw, .seeThrough = key.seeThrough, .mirrored = key.mirrored});
@@ -97,8 +101,9 @@ void MeshBatches::Build(const DrawQueue& queue) {
                               Pixel::From(draw->tint),
                               Pixel::From(draw->accent)});
     }
-    std::ranges::stable_sort(_batches, {},
-                             [](const Batch& batch) { return std::pair(batch.seeThrough, batch.seeThrough ? 0 : -batch.highest); });
+    std::ranges::sort(_batches, {}, [](const Batch& batch) {
+        return std::tuple(batch.seeThrough, batch.seeThrough ? 0 : -batch.highest, batch.inView.first);
+    });
     Gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
 }
 
@@ -133,14 +138,18 @@ void MeshBatches::SortEntries(const DrawQueue& queue) {
             continue;
         }
         const bool seeThrough = draw.color.a < 1;
-        const float nearness = seeThrough ? -glm::dot(Vector3(draw.matrix[3]), queue.camera->transform()->forward()) : 0;
+        const float nearness =
+            seeThrough ? -glm::dot(Vector3(draw.matrix[3]), queue.camera->transform()->forward()) : 0;
         const bool mirrored = glm::determinant(glm::mat3(draw.matrix)) < 0;
         _entries.push_back(
-            {{seeThrough, nearness, NumberOf(draw.mesh), draw.subMesh, NumberOf(draw.material), mirrored}, &draw});
+            {{seeThrough, nearness, NumberOf(draw.mesh), draw.subMesh, NumberOf(draw.material), mirrored},
+             &draw,
+             _entries.size()});
     }
     // Within a batch those in view come first and those that cast a shadow last, so that each pass draws one range.
-    std::ranges::stable_sort(_entries, {}, [](const Entry& entry) {
-        return std::tuple(entry.key, !entry.draw->inView, entry.draw->castsShadow, -HeightOf(*entry.draw));
+    std::ranges::sort(_entries, {}, [](const Entry& entry) {
+        return std::tuple(entry.key, !entry.draw->inView, entry.draw->castsShadow, -HeightOf(*entry.draw),
+                          entry.serial);
     });
 }
 

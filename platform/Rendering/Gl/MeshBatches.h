@@ -68,6 +68,7 @@ private:
 
         Key key;
         const MeshDraw* draw = nullptr;
+        std::size_t serial = 0;
     };
 
     void SortEntries(const DrawQueue& queue);

@@ -74,7 +74,9 @@ GlProgram Build(const std::string& defines) {
     return {defines + MeshBatches::ShaderInputs + ShadowPass::ShaderPlace + Vertex, defines + Fragment};
 }
 
-Vector3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+Vector3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
 
 Vector4 PatternOf(const Material& material) {
     const float dark = material.patternStrength;
@@ -121,7 +123,8 @@ void MeshPass::Draw(const DrawQueue& queue, MeshBatches& batches, const ShadowPa
         const bool patterned = material.pattern != SurfacePattern::None;
         const GlProgram& program = patterned ? _patterned : _plain;
         program.Use();
-        program.Set("uGrade", Vector3(material.grayscale ? 0 : queue.saturation, queue.exposure, material.unlit ? 0 : 1));
+        program.Set("uGrade",
+                    Vector3(material.grayscale ? 0 : queue.saturation, queue.exposure, material.unlit ? 0 : 1));
         if (patterned) {
             program.Set("uPattern", PatternOf(material));
             program.Set("uPatternSize", material.patternSize);

@@ -60,7 +60,10 @@ void main() {
 
 ShadowPass::ShadowPass()
     : _cast(std::string(MeshBatches::ShaderInputs) + ShaderPlace + CastVertex, CastFragment),
-      _blur(BlurVertex, BlurFragment), _sharp(SharpSize), _reduced(SoftSize), _soft(SoftSize) {}
+      _blur(BlurVertex, BlurFragment),
+      _sharp(SharpSize),
+      _reduced(SoftSize),
+      _soft(SoftSize) {}
 
 void ShadowPass::Draw(const DrawQueue& queue, MeshBatches& batches, FrameStats& stats) {
     Frame(queue);
@@ -99,7 +102,7 @@ void ShadowPass::Bind(const GlProgram& program) const {
 void ShadowPass::Frame(const DrawQueue& queue) {
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max = -min;
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
         const Ray ray = queue.camera->ViewportPointToRay(corner);
         const float toGround = ray.direction.y < 0 ? -ray.origin.y / ray.direction.y : MaxDistance;
         const Vector3 point = ray.GetPoint(Math::Clamp(toGround, 0, MaxDistance));

@@ -1,0 +1,9 @@
+#include "Game/Game.h"
+
+#include "Content/SceneLoading.h"
+#include "Services/SaveFile.h"
+
+void StartGame() {
+    SaveFile::Get();
+    SceneLoading::Begin("LoadScene");
+}
