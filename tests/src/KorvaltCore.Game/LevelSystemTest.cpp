@@ -1,0 +1,198 @@
+#include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
+#include "KorvaltCore.Game/Controllers/PauseController.h"
+#include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/Misc/AppVersion.h"
+#include "LevelSupport/LevelTest.h"
+#include "Tweening/Tween.h"
+
+namespace KorvaltCore::Game {
+namespace {
+
+using testing::ElementsAre;
+
+/// Five levels, of which the last few loop.
+class FiveLevels final : public StoryLevelsCollection {
+public:
+    explicit FiveLevels(int loopable) : _loopable(loopable) {}
+
+    const std::vector<AssetReference>& levelsRef() const override { return _levels; }
+    std::vector<AssetReference> GetLoopableLevelsRef() const override {
+        return {_levels.end() - _loopable, _levels.end()};
+    }
+
+private:
+    std::vector<AssetReference> _levels{AssetReference("L0"), AssetReference("L1"), AssetReference("L2"),
+                                        AssetReference("L3"), AssetReference("L4")};
+    int _loopable;
+};
+
+class LevelSystemTest : public LevelTest {
+protected:
+    void UseFiveLevels(int loopable, LoopType loop) {
+        for (int i = 0; i < 5; ++i) {
+            WriteContent(fmt::format("L{}", i), R"({"template": "EmptyLevel"})");
+        }
+        configure = [loop, story = std::make_shared<FiveLevels>(loopable)](GameCoreSettings& settings) {
+            settings.levels.storyLevelsCollection = story;
+            settings.levels.levelsLoop.SetRuntimeValue(loop);
+        };
+    }
+
+    Routine NoteLater(std::string note) {
+        co_await Seconds(1);
+        notes.push_back(note);
+    }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(LevelSystemTest, TheSavedNumberChoosesTheLoopAndTheLevel) {
+    struct Case {
+        int loopable, saved, loop, selected, actual;
+    };
+    const Case cases[] = {
+        {5, 4, 1, 4, 4}, {5, 5, 2, 0, 0}, {5, 9, 2, 4, 4},  {5, 10, 3, 0, 0}, {3, 5, 2, 0, 2},
+        {3, 7, 2, 2, 4}, {3, 8, 3, 0, 2}, {5, -7, 1, 0, 0}, {0, 9, 1, 4, 4},  {5, INT_MAX, 429496730, 2, 2}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("{} loopable, saved {}", row.loopable, row.saved));
+        UseFiveLevels(row.loopable, LoopType::Repeat);
+        LevelNumSaveProperty().SetValue(row.saved);
+        Reboot();
+        const LevelManager& manager = LevelManager::instance();
+        EXPECT_EQ(manager.loop(), row.loop);
+        EXPECT_EQ(manager.selectedLevelIndex(), row.selected);
+        EXPECT_EQ(manager.actualLevelIndex(), row.actual);
+        EXPECT_EQ(level()->name(), fmt::format("L{}(Clone)", row.actual));
+    }
+}
+
+TEST_F(LevelSystemTest, ARandomLoopRepeatsALostLevelButNeverAWonOne) {
+    UseFiveLevels(3, LoopType::RandomAfterFirst);
+    LevelNumSaveProperty().SetValue(6);
+    LevelPrevPlayedIndexSaveProperty().SetValue(99);
+    LevelPrevPlayedIndexWinSaveProperty().SetValue(false);
+    Boot();
+    EXPECT_EQ(LevelManager::instance().selectedLevelIndex(), 2);
+
+    for (const bool wins : {true, false, true, true, false, true}) {
+        const int played = LevelManager::instance().selectedLevelIndex();
+        wins ? level()->Win() : level()->Fail();
+        level()->Next();
+        ASSERT_TRUE(RunUntilReloaded());
+        EXPECT_EQ(LevelManager::instance().selectedLevelIndex() != played, wins);
+    }
+}
+
+TEST_F(LevelSystemTest, WinningTwiceAdvancesOnceAndSkippingAdvancesToo) {
+    Boot();
+    level()->Win();
+    level()->Win();
+    level()->Skip();
+    ASSERT_TRUE(RunUntilReloaded());
+    Reboot();
+    EXPECT_EQ(LevelManager::instance().levelNumSaveProperty.value(), 2);
+    EXPECT_EQ(CountLogged("[Level] Starting level: <b>3</b>"), 2);
+}
+
+TEST_F(LevelSystemTest, FiftyReloadsLeaveNothingBehind) {
+    Boot();
+    const auto reloadAndCount = [&] {
+        level()->Restart();
+        EXPECT_TRUE(RunUntilReloaded());
+        RunFor(2s);
+        return std::tuple(SceneObject::LiveCount(), RunningRoutineCount(), Tween::ActiveCount(),
+                          app().On(FramePhase::Update).count(), hub().parent->subs.size(),
+                          Resolve<PauseController>()->onPause.count());
+    };
+    const auto first = reloadAndCount();
+    for (int i = 0; i < 49; ++i) {
+        ASSERT_EQ(reloadAndCount(), first);
+    }
+}
+
+TEST_F(LevelSystemTest, AnUpdateBacksTheSaveUpAndResetsLoopedProgressOnce) {
+    UseFiveLevels(5, LoopType::Repeat);
+    configure = [useLevels = configure](GameCoreSettings& settings) {
+        useLevels(settings);
+        settings.levels.resetProgressOfLoopedLevels.SetRuntimeValue(true);
+        settings.levels.resetProgressForAppVersion.SetRuntimeValue("1.10.0");
+        settings.levels.resetProgressToLevel.SetRuntimeValue(3);
+    };
+    LevelNumSaveProperty().SetValue(12);
+    config.version = "1.9.5";
+    Reboot();
+    EXPECT_FALSE(exists(config.saveDir / "save.backup.db"));
+
+    config.version = "1.10.0";
+    Reboot();
+    Reboot();
+    EXPECT_TRUE(exists(config.saveDir / "save.backup.db"));
+    EXPECT_EQ(LevelManager::instance().levelNumSaveProperty.value(), 2);
+    EXPECT_EQ(CountLogged("Resetting is done."), 1);
+
+    ExpectError("has no build number");
+    EXPECT_EQ(AppVersion::Compare("2.1", "2.1.0"), AppVersion::LOWER);
+}
+
+TEST_F(LevelSystemTest, OrderedStartsRunByOrderThenByRegistrationAndCloseAtInitialize) {
+    InitializeInOrderController starts;
+    for (const auto& [name, order] : {std::pair("late", 5), {"first", 0}, {"second", 0}}) {
+        starts.Add({this, [this, name] { notes.emplace_back(name); }}, order);
+    }
+    starts.Initialize();
+    RunFor(50ms);
+    ExpectError("Initialize stage passed!");
+    starts.Add({this, [this] { notes.emplace_back("refused"); }}, 0);
+    EXPECT_THAT(notes, ElementsAre());
+    RunFor(60ms);
+    EXPECT_THAT(notes, ElementsAre("first", "second", "late"));
+}
+
+TEST_F(LevelSystemTest, ASingleRoutineReplacesItsIdsOthersAndAllEndWithTheScene) {
+    Boot();
+    auto* runner = Resolve<RoutineRunner>();
+    runner->Run(this, NoteLater("replaced"), "a");
+    runner->Run(level(), NoteLater("other id"));
+    const auto single = runner->RunNextFrame(this, NoteLater("single"), "b", true);
+    EXPECT_FALSE(single().IsRunning());
+    Step();
+    EXPECT_TRUE(single().IsRunning());
+    RunFor(2s);
+    EXPECT_THAT(notes, ElementsAre("other id", "single"));
+    EXPECT_EQ(CountLogged("There is such id used with label <b>a</b>."), 1);
+
+    runner->Run(this, NoteLater("running"));
+    runner->RunNextFrame(this, NoteLater("waiting"));
+    Scenes::Get().UnloadAllNow();
+    RunFor(2s);
+    EXPECT_EQ(notes.size(), 2u);
+}
+
+TEST_F(LevelSystemTest, TheOrderedStartOfAnUnloadedSceneNeverRuns) {
+    LoadScene(KCStr::GameScene);
+    ASSERT_TRUE(RunUntil([] { return LevelManager::instance().started(); }));
+    Scenes::Get().UnloadAllNow();
+    RunFor(1s);
+    EXPECT_EQ(CountLogged("Starting level"), 0);
+}
+
+TEST_F(LevelSystemTest, TimeStandsUntilEveryPauseIsReleasedThenEasesBack) {
+    PauseController pause;
+    pause.Pause(this);
+    pause.Pause(this);
+    pause.Pause("advertisement");
+    pause.Resume(this);
+    pause.Resume("advertisement");
+    RunFor(2s);
+    EXPECT_EQ(Time::timeScale(), 0);
+
+    pause.Resume(this);
+    RunFor(500ms);
+    EXPECT_NEAR(Time::timeScale(), 0.75f, 0.02f);
+    pause.Pause(this);
+    RunFor(1s);
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+}
+}
