@@ -24,7 +24,7 @@ struct Collision {
 ///     class Trap final : public Component, public IContactListener {
 ///         void OnTriggerEnter(Collider* other) override { Snap(other->sceneObject()); }
 ///     };
-class IContactListener : public virtual Interface {
+class IContactListener : public Interface {
 public:
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     /// On every step after the first, for as long as the contact lasts.
