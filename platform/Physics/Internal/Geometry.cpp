@@ -54,6 +54,27 @@ std::shared_ptr<btCollisionShape> MakeSurface(const CollisionMesh& mesh, Vector3
     return {surface, &surface->shape.emplace(&surface->triangles, true)};
 }
 
+/// Exact, where the general search is millimetres off on a box as large as a floor.
+std::optional<CastHit> CastRayAtBox(Vector3 from, Vector3 to, const btBoxShape& box, const btTransform& pose) {
+    const Vector3 start = FromBullet(pose.invXform(ToBullet(from)));
+    const Vector3 way = FromBullet(pose.invXform(ToBullet(to))) - start;
+    const Vector3 extents = FromBullet(box.getHalfExtentsWithMargin());
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            continue;
+        }
+        Vector3 normal;
+        normal[axis] = -glm::sign(way[axis]);
+        const float fraction = (normal[axis] * extents[axis] - start[axis]) / way[axis];
+        Vector3 onFace = start + way * fraction;
+        onFace[axis] = 0;
+        if (fraction >= 0 && fraction <= 1 && glm::all(glm::lessThanEqual(glm::abs(onFace), extents))) {
+            return CastHit{Math::Lerp(from, to, fraction), FromBullet(pose.getBasis() * ToBullet(normal)), fraction};
+        }
+    }
+    return std::nullopt;
+}
+
 /// Measures between the shapes' cores, which is far cheaper than finding out how deep an overlap is.
 Gap Measure(const btConvexShape& first, const btTransform& firstPose, const btConvexShape& second,
             const btTransform& secondPose) {
@@ -143,6 +164,10 @@ std::optional<Vector2> StretchWithin(const Ray& ray, float length, const Bounds&
 }
 
 std::optional<CastHit> Cast(Vector3 from, Vector3 to, float radius, btCollisionObject& target) {
+    if (radius <= 0 && target.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        return CastRayAtBox(from, to, static_cast<btBoxShape&>(*target.getCollisionShape()),
+                            target.getWorldTransform());
+    }
     const btTransform start = ToBullet(Placement{from});
     const btTransform end = ToBullet(Placement{to});
     const auto resultOf = [](const auto& hit) -> std::optional<CastHit> {

@@ -42,7 +42,8 @@ TEST_F(AnimatorTest, BlendsFollowTheirParameterAndLayersCoverOnlyWhatTheyMove) {
         {"weight": 0, "states": [{"name": "Carry", "clip": {"joints": {"Arm": {"rotation": [-80, 0, 0]}}}}]}])");
     const struct {
         float speed, carry, x, arm;
-    } cases[]{{0, 0, 1, 10}, {0.25f, 0, 2, 20}, {0.5f, 0, 3, 30}, {1, 0, 9, 10}, {0.5f, 1, 3, -70}, {0.5f, 0.5f, 3, -20}};
+    } cases[]{{0, 0, 1, 10}, {0.25f, 0, 2, 20}, {0.5f, 0, 3, 30},
+              {1, 0, 9, 10}, {0.5f, 1, 3, -70}, {0.5f, 0.5f, 3, -20}};
     for (const auto& expected : cases) {
         animator->SetFloat("Speed", expected.speed);
         animator->SetLayerWeight(1, expected.carry);

@@ -14,7 +14,8 @@ struct Tape final : IAudioOutput {
 class AudioTest : public AppTest {
 protected:
     AudioSource* Beeper() {
-        return Spawn(R"({"components": {"AudioSource": {"clip": {"tones": [{"frequency": 400, "seconds": 0.5, "volume": 1}]}}}})")
+        return Spawn(
+                   R"({"components": {"AudioSource": {"clip": {"tones": [{"frequency": 400, "seconds": 0.5, "volume": 1}]}}}})")
             ->GetComponent<AudioSource>();
     }
 };

@@ -10,7 +10,8 @@ namespace {
 class NavigationTest : public AppTest {
 protected:
     void SetUp() override {
-        Spawn(R"({"components": {"Pathfinder": {"graphs": [{"name": "Main", "width": 80, "depth": 80, "nodeSize": 0.25}]}}})");
+        Spawn(
+            R"({"components": {"Pathfinder": {"graphs": [{"name": "Main", "width": 80, "depth": 80, "nodeSize": 0.25}]}}})");
     }
 
     BoxCollider* Wall(Vector2 position, Vector2 size, float height = 2) {
@@ -21,8 +22,9 @@ protected:
     }
 
     PathAgent* Agent(Vector3 from, Vector3 to) {
-        auto* agent = Spawn(R"({"components": {"PathAgent": {}, "Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}}})")
-                          ->GetComponent<PathAgent>();
+        auto* agent =
+            Spawn(R"({"components": {"PathAgent": {}, "Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}}})")
+                ->GetComponent<PathAgent>();
         agent->transform()->SetPosition(from);
         agent->SetDestination(to);
         return agent;
@@ -147,8 +149,12 @@ TEST_F(NavigationTest, TurnedGridFindsTheGroundAndWhatCanBeClimbed) {
     Wall({100, 0}, {30, 8}, 0.01f);
     Wall({100, 0}, {2, 2}, 0.3f);
     Wall({104, 0}, {2, 2}, 1);
-    GridGraph* graph = Pathfinder::active()->AddGraph(
-        {.center = {100, 0, 0}, .rotation = {0, 90, 0}, .width = 20, .depth = 40, .nodeSize = 0.5f, .collision = {.heightCheck = true}});
+    GridGraph* graph = Pathfinder::active()->AddGraph({.center = {100, 0, 0},
+                                                       .rotation = {0, 90, 0},
+                                                       .width = 20,
+                                                       .depth = 40,
+                                                       .nodeSize = 0.5f,
+                                                       .collision = {.heightCheck = true}});
     Pathfinder::active()->Scan();
     EXPECT_TRUE(graph->IsWalkable({109, 0, 0}));
     EXPECT_FALSE(graph->IsWalkable({100, 0, 4.7f})); // no ground

@@ -76,7 +76,8 @@ TEST_F(PhysicsTest, TriggerFiresOnceEachWayHoweverTheBodyIsMoved) {
     const std::pair<const char*, Action> ways[]{
         {"walked", [&] { player->velocity = {4, 0, 0}, RunFor(2s), player->velocity = {}; }},
         {"tweened", [&] { Tween::Move(player->transform(), {-4, 0, 0}, 1), RunFor(1.2s); }},
-        {"teleported", [&] { player->transform()->SetPosition({}), Step(4), player->transform()->SetPosition({9, 0, 0}); }},
+        {"teleported",
+         [&] { player->transform()->SetPosition({}), Step(4), player->transform()->SetPosition({9, 0, 0}); }},
         {"switched on around it",
          [&] {
              zone->sceneObject()->SetActive(false);
@@ -105,9 +106,10 @@ TEST_F(PhysicsTest, TriggersMeetTriggersOfOtherBodiesOnly) {
     scenery->sceneObject()->Destroy();
     Step();
 
-    auto* visitor = Spawn(R"({"components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {"center": [0, 3.2, 0]}},
+    auto* visitor =
+        Spawn(R"({"components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {"center": [0, 3.2, 0]}},
         "children": [{"name": "Sensor", "components": {"SphereCollider": {"isTrigger": true, "radius": 3}}}]})")
-                        ->AddComponent<Recorder>();
+            ->AddComponent<Recorder>();
     Step(4);
     EXPECT_THAT(visitor->heard, ElementsAre("enter Zone"));
 }
