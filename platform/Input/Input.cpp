@@ -47,6 +47,7 @@ Vector2 Input::axes() const {
 
 void Input::Step() {
     _anyDown = false;
+    _typed = std::exchange(_queuedText, {});
     for (PointerEvent* touch : _touches) {
         touch->delta = {};
         touch->phase = touch->isDown ? TouchPhase::Stationary : TouchPhase::Idle;

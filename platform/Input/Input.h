@@ -16,6 +16,10 @@ enum class Key { W, A, S, D, Up, Down, Left, Right, Other };
 ///     if (Input::Get().touches().size() == 2) { Pinch(); }
 class Input final : public Object {
 public:
+    /// Stand for those keys in typed text.
+    static constexpr char Backspace = '\b';
+    static constexpr char Enter = '\n';
+
     static Input& Get();
     Input();
 
@@ -29,6 +33,7 @@ public:
     /// Lets go of every finger and key, as when the window loses the focus.
     void ReleaseAll();
     void SetKey(Key key, bool held);
+    void Type(std::string_view text) { _queuedText += text; }
 
     /// The fingers that are down or were lifted in this frame, in order of pressing.
     std::span<PointerEvent* const> touches() const { return _touches; }
@@ -39,6 +44,8 @@ public:
     bool IsHeld(Key key) const { return _keys[static_cast<std::size_t>(key)]; }
     /// The horizontal and vertical axes of the arrows and W, A, S and D: each -1, 0 or 1.
     Vector2 axes() const;
+    /// The UTF-8 text that was typed for this frame.
+    const std::string& typed() const { return _typed; }
 
     /// Comes before `onDown`, for whatever lies over the interface to set the pointer's `claimed`.
     Event<PointerEvent*> onClaim;
@@ -70,6 +77,8 @@ private:
     std::vector<std::unique_ptr<PointerEvent>> _records;
     std::vector<PointerEvent*> _touches;
     std::bitset<static_cast<std::size_t>(Key::Other) + 1> _keys;
+    std::string _queuedText;
+    std::string _typed;
     Vector2 _mousePosition;
     bool _anyDown = false;
 };
