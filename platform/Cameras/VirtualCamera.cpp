@@ -33,7 +33,8 @@ Quaternion CameraNoise::Sample(float time) const {
     constexpr Vector3 SlowRates{1, 0.83f, 0.61f};
     constexpr Vector3 FastRates{1.73f, 2.09f, 1.37f};
     const float angle = 2 * Math::Pi * _frequency * time;
-    return Math::Euler((glm::sin(SlowRates * angle) * 2.0f + glm::sin(FastRates * angle)) / 3.0f * _degrees * amplitudeGain);
+    return Math::Euler((glm::sin(SlowRates * angle) * 2.0f + glm::sin(FastRates * angle)) / 3.0f * _degrees *
+                       amplitudeGain);
 }
 
 void VirtualCamera::Describe(Fields& fields) {
@@ -51,7 +52,9 @@ void VirtualCamera::OnEnable() {
     cameras.insert(cameras.begin(), this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(App::Get<EnabledCameras>().newestFirst, this); }
+void VirtualCamera::OnDisable() {
+    std::erase(App::Get<EnabledCameras>().newestFirst, this);
+}
 
 VirtualCamera* VirtualCamera::Foremost() {
     const auto& cameras = App::Get<EnabledCameras>().newestFirst;

@@ -5,9 +5,13 @@
 #include <iomanip>
 #include <sstream>
 
-ConsoleCommands& ConsoleCommands::Get() { return App::Get<ConsoleCommands>(); }
+ConsoleCommands& ConsoleCommands::Get() {
+    return App::Get<ConsoleCommands>();
+}
 
-ConsoleCommands::ConsoleCommands() { Add("help", "Lists the commands", {this, &ConsoleCommands::LogHelp}); }
+ConsoleCommands::ConsoleCommands() {
+    Add("help", "Lists the commands", {this, &ConsoleCommands::LogHelp});
+}
 
 void ConsoleCommands::Add(const std::string& name, std::string description, ConsoleCommand command) {
     _entries.insert_or_assign(name, Entry{std::move(description), std::move(command)});

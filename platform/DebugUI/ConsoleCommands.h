@@ -21,7 +21,8 @@ public:
 
     template <class OwnerPointer, class Result, class Class, class... Args>
     ConsoleCommand(const OwnerPointer& owner, Result (Class::*function)(Args...))
-        : ConsoleCommand(owner, [target = RawPointer(owner), function](Args... args) { return (target->*function)(args...); }) {}
+        : ConsoleCommand(
+              owner, [target = RawPointer(owner), function](Args... args) { return (target->*function)(args...); }) {}
 
     /// Throws `DataError` if the words do not fit the parameters.
     void operator()(std::span<const std::string> words) const { _run(words); }

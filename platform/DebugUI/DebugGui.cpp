@@ -25,9 +25,15 @@ struct Finally {
     ~Finally() { function(); }
 };
 
-ImVec2 ToGui(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromGui(ImVec2 v) { return {v.x, v.y}; }
-ImVec4 ToGui(Color color) { return {color.r, color.g, color.b, color.a}; }
+ImVec2 ToGui(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromGui(ImVec2 v) {
+    return {v.x, v.y};
+}
+ImVec4 ToGui(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 std::string WithoutTags(std::string_view text) {
     std::string plain;
@@ -51,9 +57,13 @@ void GuiSkin::Describe(Fields& fields) {
     fields("color", style.color);
 }
 
-DebugGui& DebugGui::Get() { return App::Get<DebugGui>(); }
+DebugGui& DebugGui::Get() {
+    return App::Get<DebugGui>();
+}
 
-DebugGui::DebugGui() { App::Current().On(FramePhase::Layout).Add(this, &DebugGui::RunPass); }
+DebugGui::DebugGui() {
+    App::Current().On(FramePhase::Layout).Add(this, &DebugGui::RunPass);
+}
 
 DebugGui::~DebugGui() = default;
 
@@ -72,18 +82,22 @@ void DebugGui::Label(std::string_view text, std::optional<Color> color) {
     const float width = NextWidth();
     const Rect place = Place({width, ImGui::CalcTextSize(plain.c_str(), nullptr, false, width).y});
     ImGui::GetWindowDrawList()->AddText(nullptr, 0, ToGui(place.position),
-                                        ImGui::GetColorU32(ToGui(color.value_or(_style.color))), plain.c_str(), nullptr, width);
+                                        ImGui::GetColorU32(ToGui(color.value_or(_style.color))), plain.c_str(), nullptr,
+                                        width);
     Note(plain, place);
 }
 
-bool DebugGui::Button(std::string_view text) { return ButtonAt(Place({NextWidth(), controlHeight()}), text); }
+bool DebugGui::Button(std::string_view text) {
+    return ButtonAt(Place({NextWidth(), controlHeight()}), text);
+}
 
 int DebugGui::Toolbar(int selected, std::span<const std::string> names) {
     Prepare(_style.fontSize);
     int chosen = selected;
     Row(static_cast<int>(names.size()), [&] {
         for (int i = 0; i < std::ssize(names); ++i) {
-            ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetColorU32(i == selected ? ImGuiCol_ButtonActive : ImGuiCol_Button));
+            ImGui::PushStyleColor(ImGuiCol_Button,
+                                  ImGui::GetColorU32(i == selected ? ImGuiCol_ButtonActive : ImGuiCol_Button));
             chosen = Button(names[i]) ? i : chosen;
             ImGui::PopStyleColor();
         }
@@ -100,7 +114,8 @@ bool DebugGui::TextField(std::string& text, std::optional<float> width) {
     ImGui::SetCursorScreenPos(ToGui(place.position));
     ImGui::SetNextItemWidth(place.width());
     ImGui::PushID(static_cast<int>(_controls.size()));
-    const bool confirmed = ImGui::InputText("##field", buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue);
+    const bool confirmed =
+        ImGui::InputText("##field", buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue);
     ImGui::PopID();
     if (confirmed || ImGui::IsItemEdited()) {
         text = buffer.data();
@@ -168,7 +183,8 @@ void DebugGui::Panel(const Rect& rect, std::string_view title) {
     GuiSurface& surface = Prepare(_style.fontSize);
     surface.Block(place);
     // Behind all else, so that a button which was declared before it is not dimmed.
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ToGui(place.min()), ToGui(place.max()), PanelColor, Rounding * _scale);
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ToGui(place.min()), ToGui(place.max()), PanelColor,
+                                                  Rounding * _scale);
     Label({rect.position + Vector2(0, Spacing), rect.size}, title, {_style.fontSize, _style.color, TextAlignment::Top});
 }
 
@@ -183,7 +199,9 @@ void DebugGui::Label(const Rect& rect, std::string_view text, const GuiStyle& st
     Note(plain, place);
 }
 
-bool DebugGui::Button(const Rect& rect, std::string_view text) { return ButtonAt(ToPixels(rect), text); }
+bool DebugGui::Button(const Rect& rect, std::string_view text) {
+    return ButtonAt(ToPixels(rect), text);
+}
 
 void DebugGui::RunPass() {
     _controls.clear();
@@ -207,7 +225,8 @@ GuiSurface& DebugGui::Prepare(float fontSize) {
 }
 
 void DebugGui::Within(const Area& area, const Action& content) {
-    const Finally restore{[this, outer = std::exchange(_area, area)] { _innerBottom = std::exchange(_area, outer).bottom; }};
+    const Finally restore{
+        [this, outer = std::exchange(_area, area)] { _innerBottom = std::exchange(_area, outer).bottom; }};
     content();
 }
 
@@ -229,7 +248,9 @@ Rect DebugGui::Place(Vector2 size) {
     return place;
 }
 
-float DebugGui::controlHeight() const { return (_style.fontSize + 2 * ControlPadding) * _scale; }
+float DebugGui::controlHeight() const {
+    return (_style.fontSize + 2 * ControlPadding) * _scale;
+}
 
 bool DebugGui::ButtonAt(const Rect& pixels, std::string_view text) {
     Prepare(_style.fontSize).Block(pixels);

@@ -15,7 +15,9 @@ constexpr float LeastFrameSeconds = 1e-4f;
 
 }
 
-Rect GuiSurface::Flipped(const Rect& rect) { return {{rect.position.x, Screen::size().y - rect.max().y}, rect.size}; }
+Rect GuiSurface::Flipped(const Rect& rect) {
+    return {{rect.position.x, Screen::size().y - rect.max().y}, rect.size};
+}
 
 GuiSurface::GuiSurface() : _context(ImGui::CreateContext()) {
     ImGuiIO& io = ImGui::GetIO();
@@ -39,7 +41,9 @@ GuiSurface::GuiSurface() : _context(ImGui::CreateContext()) {
     App::Get<Graphics>().onCollect.Add(this, &GuiSurface::Submit);
 }
 
-GuiSurface::~GuiSurface() { ImGui::DestroyContext(_context); }
+GuiSurface::~GuiSurface() {
+    ImGui::DestroyContext(_context);
+}
 
 void GuiSurface::BeginFrame() {
     if (std::exchange(_isOpen, true)) {
@@ -50,7 +54,8 @@ void GuiSurface::BeginFrame() {
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
-    ImGui::Begin("Screen", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove);
+    ImGui::Begin("Screen", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove);
 }
 
 void GuiSurface::EndFrame() {
@@ -85,8 +90,9 @@ void GuiSurface::FeedInput() {
     const bool wasDown = io.MouseDown[0];
     const bool isOurs = _pointer && _pointer->claimed;
     io.MouseDown[0] = std::exchange(_isNewPress, false) || (isOurs && _pointer->isDown);
-    io.MousePos = isOurs && (wasDown || io.MouseDown[0]) ? ImVec2(_pointer->position.x, Screen::size().y - _pointer->position.y)
-                                                       : ImVec2(-FLT_MAX, -FLT_MAX);
+    io.MousePos = isOurs && (wasDown || io.MouseDown[0])
+                      ? ImVec2(_pointer->position.x, Screen::size().y - _pointer->position.y)
+                      : ImVec2(-FLT_MAX, -FLT_MAX);
 
     const std::string& typed = Input::Get().typed();
     io.AddInputCharactersUTF8(typed.c_str());
@@ -112,12 +118,15 @@ void GuiSurface::Submit(DrawQueue& queue) {
     for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
         _corners.clear();
         for (const ImDrawVert& corner : list->VtxBuffer) {
-            _corners.push_back({{corner.pos.x, Screen::size().y - corner.pos.y}, {corner.uv.x, corner.uv.y}, std::bit_cast<Pixel>(corner.col)});
+            _corners.push_back({{corner.pos.x, Screen::size().y - corner.pos.y},
+                                {corner.uv.x, corner.uv.y},
+                                std::bit_cast<Pixel>(corner.col)});
         }
         for (const ImDrawCmd& command : list->CmdBuffer) {
             const ImVec4 clip = command.ClipRect;
             overlay.PushClip(Flipped(Rect::FromMinMax({clip.x, clip.y}, {clip.z, clip.w})));
-            overlay.AddTriangles(_corners, {list->IdxBuffer.Data + command.IdxOffset, command.ElemCount}, _glyphs.get());
+            overlay.AddTriangles(_corners, {list->IdxBuffer.Data + command.IdxOffset, command.ElemCount},
+                                 _glyphs.get());
             overlay.PopClip();
         }
     }

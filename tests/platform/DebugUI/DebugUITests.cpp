@@ -83,8 +83,10 @@ TEST_F(DebugUITest, AListenerThatThrowsLeavesTheOthersWorking) {
     DebugGui& gui = DebugGui::Get();
     Vector2 scroll;
     Subscription broken = gui.Listen({this, [&] {
-        gui.ScrollView({100, 100}, scroll, 10, [&] { gui.Box(90, [] { throw std::runtime_error("broken entry"); }); });
-    }});
+                                          gui.ScrollView({100, 100}, scroll, 10, [&] {
+                                              gui.Box(90, [] { throw std::runtime_error("broken entry"); });
+                                          });
+                                      }});
     gui.Listen({this, [&] { gui.Label("Fine"); }});
     ExpectError("broken entry");
     Step();
@@ -93,7 +95,8 @@ TEST_F(DebugUITest, AListenerThatThrowsLeavesTheOthersWorking) {
 
 TEST_F(DebugUITest, ConsoleRunsWhatIsTypedAndShowsTheLog) {
     auto* console = Spawn(R"({"components": {"LogConsole": {"enabled": false}}})")->GetComponent<LogConsole>();
-    ConsoleCommands::Get().Add("repeat", "Repeats a word", {this, [](const std::string& word, int times) { return word.size() * times; }});
+    ConsoleCommands::Get().Add("repeat", "Repeats a word",
+                               {this, [](const std::string& word, int times) { return word.size() * times; }});
     Log::Warning("<color=#FF0000>Early</color> line");
     Step();
     EXPECT_TRUE(DebugGui::Get().controls().empty());
