@@ -1,0 +1,81 @@
+#include "KorvaltCore.Game/Configs/PlatformDecoupledConfig.h"
+#include "KorvaltCore.Game/SaveProperties/SaveRecords.h"
+#include "Services/SaveFile.h"
+#include "TestSupport/AppTest.h"
+
+namespace KorvaltCore::Game {
+namespace {
+
+class SavePropertyTest : public AppTest {
+protected:
+    static TheSaveProperty<int> Coins() { return {"Coins", 7}; }
+};
+
+TEST_F(SavePropertyTest, ReadingWritesNothingAndEverySetIsStoredAndSignalled) {
+    auto coins = Coins();
+    EXPECT_EQ(coins.value(), 7);
+    EXPECT_FALSE(SaveFile::Get().Read("Coins"));
+
+    int changes = 0;
+    coins.onChange.On(this, [&] { ++changes; });
+    coins.SetValue(3);
+    coins.SetValue(3);
+    EXPECT_EQ(changes, 2);
+    Restart();
+    EXPECT_EQ(Coins().value(), 3);
+}
+
+TEST_F(SavePropertyTest, AHeldValueSurvivesItsFirstReadAndSavingAnUnreadOneKeepsWhatIsStored) {
+    Coins().SetValue(3);
+    Coins().Save();
+    EXPECT_EQ(Coins().value(), 3);
+
+    auto held = Coins();
+    held.allowToSave = false;
+    held.SetValue(9);
+    EXPECT_EQ(held.value(), 9);
+    EXPECT_EQ(Coins().value(), 3);
+    held.allowToSave = true;
+    held.Save();
+    EXPECT_EQ(Coins().value(), 9);
+}
+
+TEST_F(SavePropertyTest, AValueThatCannotBeReadIsLoggedAndTheDefaultTakesItsPlace) {
+    SaveFile::Get().Write("Coins", "string", "many");
+    ExpectError("Saved \"Coins\": expected int, found string");
+    EXPECT_EQ(Coins().value(), 7);
+
+    SaveFile::Get().Write("Speed", "UpgradePropertySaveData", Data::Parse(R"({"_level": 4, "_milestone": []})"));
+    ExpectError("_milestone: expected a number");
+    UpgradePropertySaveData speed("Speed");
+    EXPECT_EQ(speed.value()->level(), 1);
+    speed.value()->SetLevel(2);
+    EXPECT_EQ(SaveFile::Get().Read("Speed")->value.Dump(), R"({"_level":2,"_milestone":0})");
+}
+
+TEST_F(SavePropertyTest, ARecordThatIsSetSavesItsLaterChangesButNotNonChanges) {
+    BonusLevelsSaveData bonus;
+    bonus.SetValue(std::make_shared<BonusLevelsRecord>());
+    int changes = 0;
+    bonus.onChange.On(this, [&] { ++changes; });
+    bonus.value()->SetPrompted(3);
+    bonus.value()->SetPrompted(3);
+    EXPECT_EQ(changes, 1);
+    Restart();
+    EXPECT_TRUE(BonusLevelsSaveData().value()->IsPrompted(3));
+    EXPECT_FALSE(BonusLevelsSaveData().value()->IsPassed(3));
+}
+
+TEST_F(SavePropertyTest, APlatformValueFollowsTheOverrideThenThePlatformThenTheCommonValue) {
+    IntPlatformDecoupledConfig setting;
+    FromData(Data::Parse(R"({"_commonValue": 1, "_androidValue": 2})"), setting);
+    EXPECT_EQ(setting.value(), 1);
+    FromData(Data::Parse(R"({"_decoupled": true})"), setting);
+    setting.SetRuntimeValue(3);
+    EXPECT_EQ(setting.value(), 3);
+    setting.ResetRuntimeValue();
+    EXPECT_EQ(setting.value(), 2);
+}
+
+}
+}
