@@ -23,7 +23,9 @@ void Button::OnPointerDown(PointerEvent* pointer) {
     }
 }
 
-void Button::OnPointerUp(PointerEvent*) { SpringTo(1, ReleaseSeconds, Ease::OutBack); }
+void Button::OnPointerUp(PointerEvent*) {
+    SpringTo(1, ReleaseSeconds, Ease::OutBack);
+}
 
 void Button::OnPointerClick(PointerEvent* pointer) {
     if (Accepts(*pointer)) {

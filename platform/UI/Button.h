@@ -11,7 +11,9 @@
 ///     "Button": { "onClick": [{ "target": "@Panel", "call": "Show" }] }
 ///     _btnBuy->onClick.Add(this, &Shop::Buy);
 ///     _btnBuy->interactable = money >= price;
-class Button final : public Selectable, public IPointerDownHandler, public IPointerUpHandler,
+class Button final : public Selectable,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
                      public IPointerClickHandler {
 public:
     void Describe(Fields& fields) override;

@@ -23,7 +23,9 @@ void ForEachUIComponent(const SceneObject& object, Visit visit) {
     }
 }
 
-bool IsFlat(const Transform& transform) { return transform.localScale().x == 0 || transform.localScale().y == 0; }
+bool IsFlat(const Transform& transform) {
+    return transform.localScale().x == 0 || transform.localScale().y == 0;
+}
 
 bool BelongsToParentCanvas(const SceneObject& child) {
     return child.activeSelf() && !IsFlat(*child.transform()) && !child.GetComponent<Canvas>();
@@ -80,7 +82,9 @@ void Canvas::OnEnable() {
     Fit();
 }
 
-void Canvas::OnDisable() { App::Get<Canvases>().Remove(*this); }
+void Canvas::OnDisable() {
+    App::Get<Canvases>().Remove(*this);
+}
 
 template <class Visit>
 void Canvas::ForEachAbove(Visit visit) const {

@@ -106,7 +106,9 @@ EventSystem* EventSystem::current() {
     return systems.empty() ? nullptr : systems.back();
 }
 
-SceneObject* EventSystem::Raycast(Vector2 screenPoint) { return App::Get<Canvases>().Raycast(screenPoint); }
+SceneObject* EventSystem::Raycast(Vector2 screenPoint) {
+    return App::Get<Canvases>().Raycast(screenPoint);
+}
 
 std::optional<Vector2> EventSystem::FindTouchPoint(const SceneObject& element) {
     const auto* rect = element.GetComponent<RectTransform>();
@@ -136,6 +138,10 @@ bool EventSystem::IsPointerOverElement(int finger) const {
     return finger == 0 && Raycast(Input::Get().mousePosition());
 }
 
-void EventSystem::OnEnable() { App::Get<PointerRouter>().systems.push_back(this); }
+void EventSystem::OnEnable() {
+    App::Get<PointerRouter>().systems.push_back(this);
+}
 
-void EventSystem::OnDisable() { std::erase(App::Get<PointerRouter>().systems, this); }
+void EventSystem::OnDisable() {
+    std::erase(App::Get<PointerRouter>().systems, this);
+}

@@ -7,8 +7,11 @@
 /// Runs authored reactions to the pointer events of its element, and keeps them all from going further up.
 ///
 ///     "EventTrigger": { "onPointerDown": [{ "target": "@Hint", "call": "Deactivate" }] }
-class EventTrigger : public UIComponent, public IPointerDownHandler, public IPointerUpHandler,
-                     public IPointerClickHandler, public IDragHandler {
+class EventTrigger : public UIComponent,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IDragHandler {
 public:
     void Describe(Fields& fields) override;
 

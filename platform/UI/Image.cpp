@@ -98,7 +98,8 @@ bool Image::IsFilledAt(Vector2 share) const {
         along = share.y;
         break;
     case FillMethod::Radial:
-        along = Math::Repeat(_box.fill.startAngle - std::atan2(share.y - 0.5f, share.x - 0.5f) * Math::Rad2Deg, 360) / 360;
+        along =
+            Math::Repeat(_box.fill.startAngle - std::atan2(share.y - 0.5f, share.x - 0.5f) * Math::Rad2Deg, 360) / 360;
         break;
     }
     return (_box.fill.reversed ? 1 - along : along) <= fillAmount;

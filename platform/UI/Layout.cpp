@@ -123,11 +123,17 @@ void Layout::NoteResized(const SceneObject& object) {
     }
 }
 
-void Layout::RebuildNow(const RectTransform& rect) { App::Get<LayoutQueue>().Rebuild(*rect.sceneObject()); }
+void Layout::RebuildNow(const RectTransform& rect) {
+    App::Get<LayoutQueue>().Rebuild(*rect.sceneObject());
+}
 
-void Layout::RebuildDirty() { App::Get<LayoutQueue>().RebuildDirty(); }
+void Layout::RebuildDirty() {
+    App::Get<LayoutQueue>().RebuildDirty();
+}
 
-bool Layout::IsRebuilding() { return App::Get<LayoutQueue>().rebuilding() != nullptr; }
+bool Layout::IsRebuilding() {
+    return App::Get<LayoutQueue>().rebuilding() != nullptr;
+}
 
 float Layout::PreferredSize(const RectTransform& rect, int axis) {
     return Asked(rect, axis, &LayoutSizes::preferred).value_or(rect.size()[axis]);

@@ -13,16 +13,29 @@ constexpr float Tiny = 1e-6f;
 
 /// The lower-left anchor, then the upper-right one, in the order of `Anchor`.
 constexpr std::array<std::array<float, 4>, 16> AnchorSpans{{
-    {0, 1, 0, 1}, {0.5f, 1, 0.5f, 1}, {1, 1, 1, 1},
-    {0, 0.5f, 0, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}, {1, 0.5f, 1, 0.5f},
-    {0, 0, 0, 0}, {0.5f, 0, 0.5f, 0}, {1, 0, 1, 0},
-    {0, 1, 1, 1}, {0, 0, 1, 0}, {0, 0, 0, 1}, {1, 0, 1, 1},
-    {0, 0.5f, 1, 0.5f}, {0.5f, 0, 0.5f, 1}, {0, 0, 1, 1},
+    {0, 1, 0, 1},
+    {0.5f, 1, 0.5f, 1},
+    {1, 1, 1, 1},
+    {0, 0.5f, 0, 0.5f},
+    {0.5f, 0.5f, 0.5f, 0.5f},
+    {1, 0.5f, 1, 0.5f},
+    {0, 0, 0, 0},
+    {0.5f, 0, 0.5f, 0},
+    {1, 0, 1, 0},
+    {0, 1, 1, 1},
+    {0, 0, 1, 0},
+    {0, 0, 0, 1},
+    {1, 0, 1, 1},
+    {0, 0.5f, 1, 0.5f},
+    {0.5f, 0, 0.5f, 1},
+    {0, 0, 1, 1},
 }};
 
 }
 
-void Insets::Describe(Fields& fields) { fields("sides", sides); }
+void Insets::Describe(Fields& fields) {
+    fields("sides", sides);
+}
 
 void RectTransform::Describe(Fields& fields) {
     fields("anchor", _authoredAnchor);
@@ -136,7 +149,7 @@ Rect RectTransform::screenRect() const {
     const Camera* camera = canvas ? canvas->camera() : nullptr;
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max(std::numeric_limits<float>::lowest());
-    for (const Vector3 corner : worldCorners()) {
+    for (const Vector3& corner : worldCorners()) {
         const Vector2 point = camera ? camera->WorldToScreenPoint(corner) : corner;
         min = glm::min(min, point);
         max = glm::max(max, point);

@@ -10,8 +10,22 @@ class Camera;
 /// Where in its parent a rectangle hangs. The first nine also put the pivot at that corner or edge; the others stretch
 /// it along the named edge, across the middle, or over the whole parent.
 enum class Anchor {
-    TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
-    StretchTop, StretchBottom, StretchLeft, StretchRight, StretchHorizontal, StretchVertical, Stretch,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    StretchTop,
+    StretchBottom,
+    StretchLeft,
+    StretchRight,
+    StretchHorizontal,
+    StretchVertical,
+    Stretch,
 };
 
 /// Distances inwards from the edges of a rectangle. Content writes [left, top, right, bottom], or one number for all.

@@ -3,7 +3,9 @@
 #include "Core/Fields.h"
 #include "UI/CanvasGroup.h"
 
-void Selectable::Describe(Fields& fields) { fields("interactable", interactable); }
+void Selectable::Describe(Fields& fields) {
+    fields("interactable", interactable);
+}
 
 bool Selectable::IsInteractable() const {
     for (const Transform* at = transform(); at; at = at->parent()) {

@@ -13,7 +13,9 @@
 ///     Gestures::Drag({270, 300}, {370, 300});
 namespace Gestures {
 
-inline void NextFrame() { App::Current().RunFrame(HeadlessHost::FrameSeconds); }
+inline void NextFrame() {
+    App::Current().RunFrame(HeadlessHost::FrameSeconds);
+}
 
 inline void Press(Vector2 point, int finger = 0) {
     Input::Get().Press(point, finger);

@@ -82,7 +82,8 @@ TEST_F(PointerTest, APressOutlivesItsButtonAndAClaimedOneNeverArrives) {
 TEST_F(PointerTest, ASliderFollowsItsOwnFingerWhileAnotherTapsTheButton) {
     auto* slider = Spawn(R"({
         "components": {"RectTransform": {"anchor": "Bottom", "size": [800, 100]}, "Image": {}, "Slider": {"fillRect": "@Fill", "maxValue": 10}},
-        "children": [{"name": "Fill", "components": {"RectTransform": {"anchor": "Stretch"}}}]})", canvas->transform())
+        "children": [{"name": "Fill", "components": {"RectTransform": {"anchor": "Stretch"}}}]})",
+                         canvas->transform())
                        ->GetComponent<Slider>();
     Gestures::DragAndHold({100, 25}, {370, 300});
     Gestures::Press(Middle, 1);

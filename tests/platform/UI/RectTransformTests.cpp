@@ -44,7 +44,8 @@ TEST_F(RectTransformTest, AnchoredPositionAndTransformStayInStep) {
 
 TEST_F(RectTransformTest, ACopyHangsFromItsNewParentThoughItsTemplateWasMeasured) {
     MakeCanvas("");
-    WriteContent("Badge", R"({"components": {"RectTransform": {"anchor": "BottomRight", "position": [-20, 20], "size": 100}}})");
+    WriteContent("Badge",
+                 R"({"components": {"RectTransform": {"anchor": "BottomRight", "position": [-20, 20], "size": 100}}})");
     const auto* badge = Resources::Load<RectTransform>("Badge");
     EXPECT_THAT(badge->size(), IsAt(100, 100));
     EXPECT_THAT(Instantiate(badge, canvas->transform())->screenRect(), Covers(480, 10, 530, 60));

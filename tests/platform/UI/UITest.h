@@ -9,7 +9,8 @@ protected:
     /// Makes an overlay canvas that takes pointers, with these objects as its children.
     void MakeCanvas(std::string_view children) {
         canvas = Spawn(fmt::format(
-            R"({{"components": {{"Canvas": {{}}, "CanvasScaler": {{}}, "EventSystem": {{}}}}, "children": [{}]}})", children));
+            R"({{"components": {{"Canvas": {{}}, "CanvasScaler": {{}}, "EventSystem": {{}}}}, "children": [{}]}})",
+            children));
         Step();
     }
 
@@ -21,8 +22,11 @@ protected:
     Ref<SceneObject> canvas;
 };
 
-inline auto IsAt(float x, float y) { return IsNear(Vector2(x, y), 1e-2f); }
+inline auto IsAt(float x, float y) {
+    return IsNear(Vector2(x, y), 1e-2f);
+}
 
 inline auto Covers(float left, float bottom, float right, float top) {
-    return testing::AllOf(testing::Property(&Rect::min, IsAt(left, bottom)), testing::Property(&Rect::max, IsAt(right, top)));
+    return testing::AllOf(testing::Property(&Rect::min, IsAt(left, bottom)),
+                          testing::Property(&Rect::max, IsAt(right, top)));
 }
