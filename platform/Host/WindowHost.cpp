@@ -1,5 +1,6 @@
 #include "Host/WindowHost.h"
 
+#include "Host/SoundDevice.h"
 #include "Host/Window.h"
 #include "Input/Input.h"
 #include "Rendering/Gl/GlDevice.h"
@@ -22,6 +23,16 @@ Key KeyOf(SDL_Scancode code) {
     return static_cast<Key>(std::ranges::find(Codes, code) - Codes.begin());
 }
 
+void HandleKey(const SDL_KeyboardEvent& key) {
+    const bool isDown = key.type == SDL_KEYDOWN;
+    if (!key.repeat) {
+        Input::Get().SetKey(KeyOf(key.keysym.scancode), isDown);
+    }
+    if (isDown && (key.keysym.sym == SDLK_BACKSPACE || key.keysym.sym == SDLK_RETURN)) {
+        Input::Get().Type({key.keysym.sym == SDLK_RETURN ? &Input::Enter : &Input::Backspace, 1});
+    }
+}
+
 PointerButton ButtonOf(int button) {
     return button == SDL_BUTTON_LEFT    ? PointerButton::Primary
            : button == SDL_BUTTON_RIGHT ? PointerButton::Secondary
@@ -33,6 +44,7 @@ PointerButton ButtonOf(int button) {
 WindowHost::WindowHost(const std::string& title, Vector2Int size, AppConfig config)
     : _window(std::make_unique<Window>(title, size)), _device(CreateGlDevice()), _app(std::move(config)) {
     Screen::Resize(_window->pixelSize());
+    App::Provide<IAudioOutput, SoundDevice>();
     Graphics& graphics = App::Get<Graphics>();
     graphics.device = _device.get();
     _app.On(FramePhase::Draw).Add(&graphics, [this, &graphics] {
@@ -81,9 +93,10 @@ void WindowHost::Handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (!event.key.repeat) {
-            Input::Get().SetKey(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
-        }
+        HandleKey(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        Input::Get().Type(event.text.text);
         break;
     case SDL_WINDOWEVENT:
         HandleWindow(event);
