@@ -26,7 +26,8 @@ int SoundDevice::SamplesWanted() {
     if (!std::exchange(_wasTried, true)) {
         Open();
     }
-    return _device == 0 ? 0 : std::max(0, SamplesAhead - static_cast<int>(SDL_GetQueuedAudioSize(_device) / sizeof(float)));
+    return _device == 0 ? 0
+                        : std::max(0, SamplesAhead - static_cast<int>(SDL_GetQueuedAudioSize(_device) / sizeof(float)));
 }
 
 void SoundDevice::Write(std::span<const float> samples) {
@@ -36,7 +37,8 @@ void SoundDevice::Write(std::span<const float> samples) {
 }
 
 void SoundDevice::Open() {
-    const SDL_AudioSpec wanted{.freq = AudioClip::SampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = SamplesPerBuffer};
+    const SDL_AudioSpec wanted{
+        .freq = AudioClip::SampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = SamplesPerBuffer};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }

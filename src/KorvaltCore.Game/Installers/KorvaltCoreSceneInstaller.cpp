@@ -2,16 +2,22 @@
 
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/Controllers/VCamControllers/MainVCamDistanceController.h"
+#include "KorvaltCore.Game/Controllers/VCamControllers/VCamMainShakeController.h"
 #include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+#include "Rendering/Camera.h"
 
 namespace KorvaltCore::Game {
 
 void KorvaltCoreSceneInstaller::Describe(Fields& fields) {
     Installer::Describe(fields);
+    fields("_mainCamera", _mainCamera);
+    fields("_cameraRigBrain", _cameraRigBrain);
+    fields("_cameraRigBrainUpdateMethod", _cameraRigBrainUpdateMethod);
 }
 
 void KorvaltCoreSceneInstaller::Inject(Injector& inject) {
@@ -20,6 +26,9 @@ void KorvaltCoreSceneInstaller::Inject(Injector& inject) {
 }
 
 void KorvaltCoreSceneInstaller::InstallBindings() {
+    _cameraRigBrain->updateMethod = _cameraRigBrainUpdateMethod;
+    container->BindInstance(_mainCamera);
+    container->BindInstance(_cameraRigBrain);
     container->BindValue(std::string(currSceneName())).WithId(KCStr::CurrSceneName);
     container->BindInstance(projectHub).WithId(KCStr::Project);
     container->BindInstance(projectHub->CreateSub(std::string(KCStr::Scene)));
@@ -29,7 +38,15 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     BindDefault<InitializeInOrderController>(container);
     container->BindExecutionOrder<InitializeInOrderController>(InitializeInOrderController::ExecutionOrder);
 
+    BindDefault<VirtualCameraController>(container);
+    BindDefault<MainVCamDistanceController>(container);
+
     container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
+    BindVirtualCameraShake();
+}
+
+void KorvaltCoreSceneInstaller::BindVirtualCameraShake() {
+    container->Bind<VCamMainShakeController>();
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cameras/CameraBrain.h"
 #include "Injection/Context.h"
 #include "KorvaltCore.Game/Module.h"
 
@@ -14,8 +15,13 @@ public:
 
 protected:
     virtual std::string_view currSceneName() const = 0;
+    virtual void BindVirtualCameraShake();
 
     Ref<SignalHub> projectHub;
+
+    Ref<Camera> _mainCamera;
+    Ref<CameraBrain> _cameraRigBrain;
+    CameraBrain::UpdateMethod _cameraRigBrainUpdateMethod = CameraBrain::UpdateMethod::LateUpdate;
 };
 
 }

@@ -1,0 +1,51 @@
+#include "KorvaltCore.Game/Controllers/CameraFitters/CameraFitters.h"
+
+#include "Rendering/Screen.h"
+#include "Scene/Transform.h"
+
+namespace KorvaltCore::Game {
+
+CONTENT_TYPE(CameraFitterByWorldWidth);
+CONTENT_TYPE(CameraFitterZByScreenRatio);
+
+void CameraFitter::Describe(Fields& fields) {
+    fields("_updateMethod", _updateMethod);
+}
+
+void CameraFitter::UpdateOn(UpdateMethod step) {
+    if (step == _updateMethod) {
+        UpdateInternal();
+    }
+}
+
+void CameraFitterByWorldWidth::Describe(Fields& fields) {
+    CameraFitter::Describe(fields);
+    fields("cam", cam);
+    fields("centerX", centerX);
+    fields("width", width);
+    fields("minWidth", minWidth);
+    fields("multiplier", multiplier);
+}
+
+void CameraFitterByWorldWidth::UpdateInternal() {
+    _frustumHeight = std::max(width, minWidth) * multiplier / cam->aspect();
+    _distance = _frustumHeight / 2 / std::tan(cam->fieldOfView / 2 * Math::Deg2Rad);
+    transform()->SetPosition(Vectors::Right * centerX - transform()->forward() * _distance);
+}
+
+void CameraFitterZByScreenRatio::Describe(Fields& fields) {
+    CameraFitter::Describe(fields);
+    fields("_originalPosition", _originalPosition);
+    fields("_lowerRatio", _lowerRatio);
+    fields("_lowerOffsetZ", _lowerOffsetZ);
+    fields("_upperRatio", _upperRatio);
+    fields("_upperOffsetZ", _upperOffsetZ);
+}
+
+void CameraFitterZByScreenRatio::UpdateInternal() {
+    const float ratio = Screen::size().x / Screen::size().y;
+    const float offset = Math::Remap(ratio, _lowerRatio, _upperRatio, _lowerOffsetZ, _upperOffsetZ);
+    transform()->SetLocalPosition(_originalPosition + Vectors::Forward * offset);
+}
+
+}
