@@ -7,10 +7,10 @@ enum class LightShadows { None, Hard, Soft };
 
 /// The sun, and the light that the sky and the ground add to it.
 struct Lighting {
-    Vector3 direction{0.42f, -0.84f, 0.34f};
-    Color color{0.37f, 0.33f, 0.25f};
-    Color skyColor{0.72f, 0.73f, 0.81f};
-    Color groundColor{0.66f, 0.58f, 0.58f};
+    Vector3 direction{0.33f, -0.85f, 0.41f};
+    Color color{0.27f, 0.28f, 0.21f};
+    Color skyColor{0.78f, 0.76f, 0.82f};
+    Color groundColor{0.78f, 0.71f, 0.69f};
     LightShadows shadows = LightShadows::Soft;
 
     /// From a point at that height to its shadow on the ground. A low sun casts no longer shadows than one at 15
@@ -21,7 +21,7 @@ struct Lighting {
 /// Lights the scene along its object's forward axis. The one enabled last counts; with none, the default `Lighting`
 /// does.
 ///
-///     { "name": "Sun", "rotation": [57, 51, 0], "components": { "Light": { "shadows": "Soft" } } }
+///     { "name": "Sun", "rotation": [58, 39, 0], "components": { "Light": { "shadows": "Soft" } } }
 ///     light->shadows = LightShadows::None;
 class Light final : public Component {
 public:

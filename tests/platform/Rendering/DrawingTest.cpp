@@ -49,7 +49,7 @@ TEST_F(DrawingTest, MeshesAreLitAndCastShadowsUntilTheLightSaysNo) {
     AddBlock({-2, 0, 2}, Colors::Green)->transform()->SetLocalScale({-1, 1, 1});
     AddBlock({2, 0, 3}, Colors::Blue)->SetColor({1, 1, 1, 0.5f});
     AddBlock({0, 0, -3}, Colors::Red)->sceneObject()->layer = {6};
-    const Vector3 shaded(0.75f, 0, 0.4f);
+    const Vector3 shaded(0.68f, 0, 0.45f);
 
     auto picture = Screenshot();
     EXPECT_THAT(SeenAt(*picture, {0, 1, 0}), LooksLike(Colors::Red));
@@ -59,7 +59,7 @@ TEST_F(DrawingTest, MeshesAreLitAndCastShadowsUntilTheLightSaysNo) {
     EXPECT_LT(SeenAt(*picture, {0, 0.5f, -0.5f}).r, 0.9f);
     EXPECT_LT(SeenAt(*picture, shaded).g, 0.85f);
 
-    Spawn(R"({"rotation": [57, 51, 0], "components": {"Light": {"shadows": "None"}}})");
+    Spawn(R"({"rotation": [58, 39, 0], "components": {"Light": {"shadows": "None"}}})");
     picture = Screenshot("NoShadows");
     EXPECT_THAT(SeenAt(*picture, shaded), LooksLike(Colors::White));
 }
