@@ -1,6 +1,7 @@
 #include "Host/WindowHost.h"
 
 #include "Host/SoundDevice.h"
+#include "Host/SdlDevices.h"
 #include "Host/Window.h"
 #include "Input/Input.h"
 #include "Rendering/Gl/GlDevice.h"
@@ -45,6 +46,8 @@ WindowHost::WindowHost(const std::string& title, Vector2Int size, AppConfig conf
     : _window(std::make_unique<Window>(title, size)), _device(CreateGlDevice()), _app(std::move(config)) {
     Screen::Resize(_window->pixelSize());
     App::Provide<IAudioOutput, SoundDevice>();
+    App::Provide<VibrationMotor, SdlVibrationMotor>();
+    App::Provide<UrlOpener, SdlUrlOpener>();
     Graphics& graphics = App::Get<Graphics>();
     graphics.device = _device.get();
     _app.On(FramePhase::Draw).Add(&graphics, [this, &graphics] {

@@ -3,6 +3,7 @@
 #include "KorvaltCore.Game/Controllers/AppUpdateControllers.h"
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Controllers/SlowMotionController.h"
+#include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/Misc/EngineEventProvider.h"
 #include "KorvaltCore.Game/SaveProperties/SaveRecords.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
@@ -27,6 +28,10 @@ void KorvaltCoreProjectInstaller::InstallBindings() {
     BindSaveProperties();
 
     BindDefault<SignalHub>(container, std::string(KCStr::Project));
+
+    if (GameCoreSettings::def()->upgrades.enable.value()) {
+        BindDefault<UpgradesController>(container);
+    }
 
     BindDefault<PauseController>(container);
 }

@@ -4,6 +4,7 @@
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/MainVCamDistanceController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VCamMainShakeController.h"
+#include "KorvaltCore.Game/Controllers/UpgradesAvailabilityWatchController.h"
 #include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
@@ -40,6 +41,13 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
 
     BindDefault<VirtualCameraController>(container);
     BindDefault<MainVCamDistanceController>(container);
+    if (GameCoreSettings::def()->softCurrency.enableSoftCurrency.value()) {
+        BindSoftCurrency();
+    }
+
+    if (GameCoreSettings::def()->upgrades.enable.value()) {
+        BindDefault<UpgradesAvailabilityWatchController>(container);
+    }
 
     container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
     BindVirtualCameraShake();
@@ -47,6 +55,10 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
 
 void KorvaltCoreSceneInstaller::BindVirtualCameraShake() {
     container->Bind<VCamMainShakeController>();
+}
+
+void KorvaltCoreSceneInstaller::BindSoftCurrency() {
+    BindDefault<PlayerSoftCurrencyCollectModel>(container);
 }
 
 }

@@ -16,6 +16,7 @@ public:
 protected:
     virtual std::string_view currSceneName() const = 0;
     virtual void BindVirtualCameraShake();
+    virtual void BindSoftCurrency();
 
     Ref<SignalHub> projectHub;
 

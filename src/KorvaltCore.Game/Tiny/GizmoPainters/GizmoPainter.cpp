@@ -1,0 +1,8 @@
+#include "KorvaltCore.Game/Tiny/GizmoPainters/GizmoPainter.h"
+
+namespace KorvaltCore::Game {
+
+CONTENT_TYPE(BoxColliderGizmoPainter);
+CONTENT_TYPE(SphereGizmoPainter);
+
+}

@@ -1,0 +1,73 @@
+#include "KorvaltCore.Game/GameBalance/GameBalancePropertyConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace KorvaltCore::Game {
+namespace {
+
+using Round = GameBalancePropertyConfig::Round;
+using enum GameBalanceFormula;
+
+TEST(GameBalanceTest, FormulasGiveTheirValuesLevelByLevel) {
+    const std::array levels{-1, 0, 1, 2, 3, 4, 5, 7};
+    const std::vector<std::pair<GameBalancePropertyConfig, std::array<double, 8>>> cases{
+        {{100, 1.5, Exponent}, {100, 0, 100, 150, 225, 337.5, 506.25, 1139.0625}},
+        {{100, 1.5, Exponent, Round::Nearest5_10}, {100, 0, 100, 150, 220, 340, 510, 1140}},
+        {{100, 1.5, Exponent, Round::Nearest5_50_500_5000}, {100, 0, 100, 150, 200, 350, 500, 1000}},
+        {{200, 10, PercentPlus}, {200, 0, 200, 220, 240, 260, 280, 320}},
+        {{200, 10, PercentMinus}, {200, 0, 200, 180, 160, 140, 120, 80}},
+        {{3, 2, Plus}, {3, 0, 3, 5, 7, 9, 11, 15}},
+        {{100, 63, Minus, Round::Nearest5_50_500}, {100, 0, 100, 35, -25, -90, -150, -280}},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            EXPECT_DOUBLE_EQ(cases[row].first.Calculate(levels[i]), cases[row].second[i])
+                << "row " << row << ", level " << levels[i];
+        }
+    }
+    using namespace GameBalanceValueCalculator;
+    EXPECT_DOUBLE_EQ(PercentPrev(4, 200, 2, 10, DirectionType::Decrement), 162);
+    EXPECT_THROW(Calculate(static_cast<GameBalanceFormula>(9), 1, 1, 1, 2), std::out_of_range);
+}
+
+TEST(GameBalanceTest, EachRuleRoundsEachBandToItsUnit) {
+    const std::array values{63.4, 163.4, 2763.4, 13763.4};
+    const std::map<std::string, std::array<double, 4>> cases{
+        {"None", values},
+        {"Nearest1", {63, 163, 2763, 13763}},
+        {"Nearest5", {65, 165, 2765, 13765}},
+        {"Nearest5_10", {65, 160, 2760, 13760}},
+        {"Nearest5_10_50", {65, 160, 2750, 13750}},
+        {"Nearest5_10_50_100", {65, 160, 2750, 13800}},
+        {"Nearest5_50_100", {65, 150, 2800, 13800}},
+        {"Nearest5_50_500", {65, 150, 3000, 14000}},
+        {"Nearest5_50_500_5000", {65, 150, 3000, 15000}},
+        {"Nearest10", {60, 160, 2760, 13760}},
+        {"Nearest50", {50, 150, 2750, 13750}},
+        {"Nearest100", {100, 200, 2800, 13800}},
+        {"Nearest500", {0, 0, 3000, 14000}},
+        {"Nearest1000", {0, 0, 3000, 14000}},
+    };
+    GameBalancePropertyConfig config;
+    for (const auto& [rule, rounded] : cases) {
+        FromData(Data(rule), config.round);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(config.RoundValue(values[i]), rounded[i]) << rule;
+        }
+    }
+    FromData(Data(400), config.round);
+    EXPECT_EQ(config.RoundValue(2250), 2000);
+    EXPECT_THROW(FromData(Data("Nearest7"), config.round), DataError);
+}
+
+TEST(GameBalanceTest, IntegerPricesTruncateAndSaturate) {
+    EXPECT_EQ(GameBalancePropertyConfig{99.9}.CalculateToInt(1), 99);
+    for (const int level : {40, 5000}) {
+        EXPECT_EQ((GameBalancePropertyConfig{100, 2, Exponent, Round::Nearest5}).CalculateToInt(level), INT_MAX);
+    }
+}
+
+}
+}
