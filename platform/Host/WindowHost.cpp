@@ -1,7 +1,7 @@
 #include "Host/WindowHost.h"
 
-#include "Host/SoundDevice.h"
 #include "Host/SdlDevices.h"
+#include "Host/SoundDevice.h"
 #include "Host/Window.h"
 #include "Input/Input.h"
 #include "Rendering/Gl/GlDevice.h"

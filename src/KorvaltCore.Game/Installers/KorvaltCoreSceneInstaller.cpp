@@ -2,9 +2,9 @@
 
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/Controllers/UpgradesAvailabilityWatchController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/MainVCamDistanceController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VCamMainShakeController.h"
-#include "KorvaltCore.Game/Controllers/UpgradesAvailabilityWatchController.h"
 #include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"

@@ -4,6 +4,7 @@
 #include "KorvaltCore.Game/Tiny/RoundCollidersCreator.h"
 #include "Rendering/SpriteRenderer.h"
 #include "TestSupport/AppTest.h"
+#include "UI/Image.h"
 
 namespace KorvaltCore::Game {
 namespace {
@@ -88,6 +89,14 @@ TEST_F(TinyBehaviourTest, SwitchersGoRoundTheirSteps) {
                                    renderers[1]->material() != nullptr, renderers[0]->sprite != nullptr));
     }
     EXPECT_THAT(seen, ElementsAre("10 0", "01 1", "00 0", "10 1"));
+}
+
+TEST_F(TinyBehaviourTest, TheSpinnersLightPassesFromItsLastImageToItsFirst) {
+    const auto images = Spawn(R"({"components": {"Image": {}, "Image#2": {}, "Image#3": {}, "Spinner": {
+        "_updateMethod": "Update", "parts": ["@", "@:Image#2", "@:Image#3"], "duration": 3, "minAlpha": 0.1}}})")
+                            ->GetComponents<Image>();
+    Step(165);
+    EXPECT_THAT(Vector3(images[0]->color.a, images[1]->color.a, images[2]->color.a), IsAt(0.75f, 0.1f, 0.25f));
 }
 
 TEST_F(TinyBehaviourTest, ArrangersPlaceTheirChildren) {
