@@ -6,9 +6,15 @@
 
 namespace {
 
+struct LoadedTemplates {
+    std::set<std::string> paths;
+};
+
 SceneObject* LoadTemplate(const std::string& path) {
     auto* loaded = Resources::Load<SceneObject>(path);
-    if (!loaded && (!Resources::Exists(path) || Resources::Check(path))) { // a broken file has been reported already
+    if (loaded) {
+        App::Get<LoadedTemplates>().paths.insert(path);
+    } else if (!Resources::Exists(path) || Resources::Check(path)) { // a broken file has been reported already
         Log::Error("There is no template at \"{}\".", path);
     }
     return loaded;
@@ -18,6 +24,10 @@ SceneObject* LoadTemplate(const std::string& path) {
 
 bool AssetReference::IsValid() const {
     return !_path.empty() && Resources::Exists(_path);
+}
+
+bool AssetReference::IsLoaded() const {
+    return App::Get<LoadedTemplates>().paths.contains(_path);
 }
 
 void AssetReference::Load(Callback<SceneObject*> onLoaded) const {

@@ -19,6 +19,8 @@ public:
     const std::string& path() const { return _path; }
     /// Whether it names a file that exists.
     bool IsValid() const;
+    /// Whether a load of that template, through any reference, has succeeded in this run of the app.
+    bool IsLoaded() const;
 
     void Load(Callback<SceneObject*> onLoaded) const;
     /// The copy is not injected. Nothing is made or called if the callback's owner or the parent is gone by then.

@@ -7,6 +7,7 @@
 #include "KorvaltCore.Game/Misc/EngineEventProvider.h"
 #include "KorvaltCore.Game/SaveProperties/SaveRecords.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
+#include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "Tweening/Tween.h"
 
@@ -23,6 +24,7 @@ void KorvaltCoreProjectInstaller::InstallBindings() {
     App::Current().targetFrameRate = _targetFrameRate;
     Tween::SetCapacity(TweenCapacity, SequenceCapacity);
 
+    container->BindTemplate(GameCoreSettings::def()->transitionOverlay.manager).AsSelfAndInterfaces();
     BindAppVersion();
     BindMisc();
     BindSaveProperties();

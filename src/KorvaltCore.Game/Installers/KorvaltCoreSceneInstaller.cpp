@@ -1,14 +1,21 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
 
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
+#include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
+#include "KorvaltCore.Game/Controllers/PopUpsController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
 #include "KorvaltCore.Game/Controllers/UpgradesAvailabilityWatchController.h"
+#include "KorvaltCore.Game/Controllers/UserSettingsController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/MainVCamDistanceController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VCamMainShakeController.h"
+#include "KorvaltCore.Game/Factories/TemplateFactories.h"
+#include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
+#include "KorvaltCore.Plugins/EventCatchers/CastEventCatcher.h"
+#include "KorvaltCore.Plugins/EventCatchers/SwipeEventCatcher.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "Rendering/Camera.h"
 
@@ -19,6 +26,7 @@ void KorvaltCoreSceneInstaller::Describe(Fields& fields) {
     fields("_mainCamera", _mainCamera);
     fields("_cameraRigBrain", _cameraRigBrain);
     fields("_cameraRigBrainUpdateMethod", _cameraRigBrainUpdateMethod);
+    fields("_windowContainer", _windowContainer);
 }
 
 void KorvaltCoreSceneInstaller::Inject(Injector& inject) {
@@ -30,6 +38,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     _cameraRigBrain->updateMethod = _cameraRigBrainUpdateMethod;
     container->BindInstance(_mainCamera);
     container->BindInstance(_cameraRigBrain);
+    container->BindInstance(_windowContainer);
     container->BindValue(std::string(currSceneName())).WithId(KCStr::CurrSceneName);
     container->BindInstance(projectHub).WithId(KCStr::Project);
     container->BindInstance(projectHub->CreateSub(std::string(KCStr::Scene)));
@@ -39,18 +48,51 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     BindDefault<InitializeInOrderController>(container);
     container->BindExecutionOrder<InitializeInOrderController>(InitializeInOrderController::ExecutionOrder);
 
+    container->BindComponentInScene<MainCanvas>(/*includeInactive*/ true).Eager();
     BindDefault<VirtualCameraController>(container);
     BindDefault<MainVCamDistanceController>(container);
     if (GameCoreSettings::def()->softCurrency.enableSoftCurrency.value()) {
         BindSoftCurrency();
     }
+    BindEventCatchers();
 
     if (GameCoreSettings::def()->upgrades.enable.value()) {
         BindDefault<UpgradesAvailabilityWatchController>(container);
     }
 
-    container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
+    if (GameCoreSettings::def()->userSettings.anyAvailable()) {
+        BindUserSettings();
+    }
+    if (GameCoreSettings::def()->popUps.enable) {
+        BindPopUps();
+    }
+
+    BindDefault<OverlayScreenController>(container);
     BindVirtualCameraShake();
+    BindFactory<UIWindowFactory, TemplateFactoryEx<UIWindow>>(*container);
+    container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
+}
+
+void KorvaltCoreSceneInstaller::BindEventCatchers() {
+    const auto& settings = GameCoreSettings::def()->eventCatcher;
+    if (settings.IsEnableCast() && settings.IsSphere()) {
+        BindInterfacesAndBaseTo<CastEventCatcher, SphereCastEventCatcher>(container, settings.radius);
+    } else if (settings.IsEnableCast()) {
+        BindInterfacesAndBaseTo<CastEventCatcher, RayCastEventCatcher>(container);
+    }
+    if (settings.enableSwipe) {
+        BindDefault<SwipeEventCatcher>(container);
+    }
+}
+
+void KorvaltCoreSceneInstaller::BindUserSettings() {
+    BindDefault<UserSettingsController>(container);
+}
+
+void KorvaltCoreSceneInstaller::BindPopUps() {
+    container->Bind<PopUpsController>().AsSelfAndInterfaces();
+    container->BindComponentInScene<PopUpContainerForWorld>();
+    container->BindComponentInScene<PopUpContainerForUI>();
 }
 
 void KorvaltCoreSceneInstaller::BindVirtualCameraShake() {

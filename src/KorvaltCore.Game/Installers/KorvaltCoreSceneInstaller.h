@@ -6,6 +6,8 @@
 
 namespace KorvaltCore::Game {
 
+class WindowContainer;
+
 /// Binds the framework's services that live as long as a scene, as the settings' flags choose. A game derives its own.
 class KorvaltCoreSceneInstaller : public Installer {
 public:
@@ -16,6 +18,7 @@ public:
 protected:
     virtual std::string_view currSceneName() const = 0;
     virtual void BindVirtualCameraShake();
+    virtual void BindUserSettings();
     virtual void BindSoftCurrency();
 
     Ref<SignalHub> projectHub;
@@ -23,6 +26,11 @@ protected:
     Ref<Camera> _mainCamera;
     Ref<CameraBrain> _cameraRigBrain;
     CameraBrain::UpdateMethod _cameraRigBrainUpdateMethod = CameraBrain::UpdateMethod::LateUpdate;
+    Ref<WindowContainer> _windowContainer;
+
+private:
+    void BindEventCatchers();
+    void BindPopUps();
 };
 
 }

@@ -4,6 +4,8 @@
 
 namespace KorvaltCore::Game {
 
+class TransitionOverlayManager;
+
 /// Replaces the loaded scenes with another, behind the transition overlay.
 class SceneLoader final : public Service {
 public:
@@ -16,6 +18,7 @@ public:
 
 private:
     Ref<SignalHub> projectHub;
+    Ref<TransitionOverlayManager> transitionOverlayManager;
 };
 
 }

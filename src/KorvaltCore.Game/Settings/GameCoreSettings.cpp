@@ -1,6 +1,9 @@
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 
 #include "KorvaltCore.Game/Configs/KCTheme.h"
+#include "KorvaltCore.Game/Views/UI/PopUps/PopUpView.h"
+#include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
+#include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 
 namespace KorvaltCore::Game {
 
@@ -54,10 +57,15 @@ void GameCoreSettings::UIWindows::Describe(Fields& fields) {
 
 void GameCoreSettings::OverlayScreens::Describe(Fields& fields) {
     fields("appearWhenLoadingWindowAsset", appearWhenLoadingWindowAsset);
+    fields("loadingWindowAssetOverlayScreenTemplate", loadingWindowAssetOverlayScreenTemplate);
+    fields("interstitialOverlayScreen", interstitialOverlayScreen);
     fields("interstitialOverlayScreenRestoreDuration", interstitialOverlayScreenRestoreDuration);
 }
 
-void GameCoreSettings::TransitionOverlaySettings::Describe(Fields&) {}
+void GameCoreSettings::TransitionOverlaySettings::Describe(Fields& fields) {
+    fields("manager", manager);
+    fields("overlayTemplate", overlayTemplate);
+}
 
 void GameCoreSettings::SoftCurrency::Scatter::Describe(Fields& fields) {
     fields("enable", enable);
@@ -164,8 +172,13 @@ void GameCoreSettings::UserSettings::Describe(Fields& fields) {
     fields("availableGameInfo", availableGameInfo);
 }
 
+bool GameCoreSettings::UserSettings::anyAvailable() const {
+    return availableMusic.value() || availableSounds.value() || availableHaptic.value() || availableGameInfo.value();
+}
+
 void GameCoreSettings::PopUps::Describe(Fields& fields) {
     fields("enable", enable);
+    fields("templates", templates);
 }
 
 void GameCoreSettings::RemoteConfigs::Config::Describe(Fields& fields) {

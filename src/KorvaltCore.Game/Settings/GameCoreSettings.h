@@ -206,6 +206,7 @@ public:
 
     struct UserSettings {
         void Describe(Fields& fields);
+        bool anyAvailable() const;
 
         BoolPlatformDecoupledConfig availableMusic;
         BoolPlatformDecoupledConfig availableSounds;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "KorvaltCore.Game/Misc/CachedComponent.h"
+#include "UI/Canvas.h"
+
+namespace KorvaltCore::Game {
+
+/// Marks the scene's main canvas.
+class MainCanvas final : public UIComponent {
+public:
+    Canvas* canvas() const { return _canvasCached.value(); }
+
+private:
+    CachedComponent<Canvas> _canvasCached{this};
+};
+
+/// The parent of the scene's windows.
+class WindowContainer final : public UIComponent {};
+
+/// A parent of pop-ups.
+class PopUpContainer : public UIComponent {};
+
+/// The parent of pop-ups that are placed on the screen.
+class PopUpContainerForUI final : public PopUpContainer {};
+
+/// The parent of pop-ups that stand over a point of the world.
+class PopUpContainerForWorld final : public PopUpContainer {};
+
+}
