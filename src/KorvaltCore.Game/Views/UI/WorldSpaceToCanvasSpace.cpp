@@ -1,5 +1,6 @@
 #include "KorvaltCore.Game/Views/UI/WorldSpaceToCanvasSpace.h"
 
+#include "Core/App.h"
 #include "Core/Time.h"
 #include "KorvaltCore.Plugins/Utils/CanvasUtils.h"
 #include "Rendering/Screen.h"
@@ -44,6 +45,11 @@ Canvas* WorldSpaceToCanvasSpace::canvas() {
         _canvasCached = GetComponentInParent<Canvas>();
     }
     return _canvasCached;
+}
+
+void WorldSpaceToCanvasSpace::OnEnable() {
+    // After the cameras have moved, or the element would trail the picture by a frame.
+    _lateStep = App::Current().On(FramePhase::Layout).Add(this, [this] { FollowIf(UpdateMethod::LateUpdate); });
 }
 
 void WorldSpaceToCanvasSpace::FollowIf(UpdateMethod step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Event.h"
 #include "KorvaltCore.Game/Core/CoreBehaviour.h"
 #include "KorvaltCore.Game/Misc/CachedComponent.h"
 #include "KorvaltCore.Plugins/Enums.h"
@@ -45,7 +46,8 @@ private:
     void OnParentChanged() override { _canvasCached = nullptr; }
     void FixedUpdate() override { FollowIf(UpdateMethod::FixedUpdate); }
     void Update() override { FollowIf(UpdateMethod::Update); }
-    void LateUpdate() override { FollowIf(UpdateMethod::LateUpdate); }
+    void OnEnable() override;
+    void OnDisable() override { _lateStep.Dispose(); }
 
     void FollowIf(UpdateMethod step);
     void Reposition(float deltaTime);
@@ -60,6 +62,7 @@ private:
     Ref<Camera> _camera;
     Ref<Canvas> _canvasCached;
     CachedComponent<RectTransform> _rectTransformCached{this};
+    Subscription _lateStep;
 };
 
 }
