@@ -16,6 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int DefaultFrameRate = 60;
+constexpr std::chrono::milliseconds SlowFrame{33};
+constexpr int SlowFramesBorne = 90;
 
 Key KeyOf(SDL_Scancode code) {
     constexpr std::array Codes{SDL_SCANCODE_W,  SDL_SCANCODE_A,    SDL_SCANCODE_S,    SDL_SCANCODE_D,
@@ -75,6 +77,7 @@ int WindowHost::Run() {
         }
         const Clock::time_point now = Clock::now();
         _app.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        AdaptQuality(Clock::now() - now);
     }
     return *_app.exitCode();
 }
@@ -167,5 +170,12 @@ void WindowHost::HandleWindow(const SDL_Event& event) {
 void WindowHost::SetHidden(bool hidden) {
     if (std::exchange(_hidden, hidden) != hidden) {
         _app.onPause.Invoke(hidden);
+    }
+}
+
+void WindowHost::AdaptQuality(std::chrono::duration<double> frameWork) {
+    _slowFrames = Math::Clamp(_slowFrames + (frameWork > SlowFrame ? 1 : -1), 0, SlowFramesBorne);
+    if (_slowFrames == SlowFramesBorne && std::exchange(App::Get<Graphics>().smoothEdges, false)) {
+        Log::Info("Drawing is slow on this machine, so edges are no longer smoothed.");
     }
 }

@@ -25,6 +25,8 @@ private:
     void HandleTouch(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
     void SetHidden(bool hidden);
+    /// Gives up smooth edges on a machine that keeps missing a playable frame rate with them.
+    void AdaptQuality(std::chrono::duration<double> frameWork);
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<GraphicsDevice> _device;
@@ -32,4 +34,5 @@ private:
     /// The system's id for each finger that is down, by our number for it.
     std::vector<std::optional<std::int64_t>> _fingers;
     bool _hidden = false;
+    int _slowFrames = 0; // less the quick ones since
 };

@@ -71,6 +71,7 @@ public:
     Lighting lighting;
     float saturation = 1;
     float exposure = 1;
+    bool smoothEdges = true;
 
 private:
     friend class Graphics;

@@ -72,6 +72,7 @@ void Graphics::Collect(const Camera* camera, Vector2Int size, bool isScreen) {
     _queue.camera = camera;
     _queue.size = size;
     _queue.isScreen = isScreen;
+    _queue.smoothEdges = smoothEdges || !isScreen;
     _queue.background = camera ? camera->backgroundColor : Colors::Black;
     if (isScreen) {
         _queue.background = sky ? sky->color : _queue.background;

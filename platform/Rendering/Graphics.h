@@ -47,6 +47,8 @@ public:
     /// Its colour lies behind everything that the main camera sees.
     Ref<Material> sky;
     Ref<GraphicsDevice> device;
+    /// Multisampling of the screen, which doubles the cost of a picture where there is no graphics card.
+    bool smoothEdges = true;
 
 private:
     friend class Camera;

@@ -13,9 +13,9 @@ constexpr int WantedSamples = 4;
 /// Where a picture is drawn: the world with several samples a pixel, and then the overlays with one.
 class Surface {
 public:
-    void BeginWorld(Vector2Int size, Color background) {
-        if (size != _size) {
-            Allocate(size);
+    void BeginWorld(Vector2Int size, bool smoothEdges, Color background) {
+        if (size != _size || smoothEdges != _smoothEdges) {
+            Allocate(size, smoothEdges);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, _world);
         glViewport(0, 0, size.x, size.y);
@@ -45,11 +45,12 @@ public:
     }
 
 private:
-    void Allocate(Vector2Int size) {
+    void Allocate(Vector2Int size, bool smoothEdges) {
         _size = size;
+        _smoothEdges = smoothEdges;
         GLint samples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &samples);
-        samples = std::min(samples, WantedSamples);
+        samples = smoothEdges ? std::min(samples, WantedSamples) : 0;
         Attach(_world, GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, samples);
         Attach(_world, GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, samples);
         Attach(_picture, GL_COLOR_ATTACHMENT0, _pictureColor, GL_RGBA8, 0);
@@ -69,6 +70,7 @@ private:
     }
 
     Vector2Int _size;
+    bool _smoothEdges = false;
     GlFramebuffer _world;
     GlFramebuffer _picture;
     GlRenderbuffer _worldColor;
@@ -97,7 +99,7 @@ private:
             _batches.Build(queue);
             _shadows.Draw(queue, _batches, stats);
         }
-        surface.BeginWorld(queue.size, queue.background);
+        surface.BeginWorld(queue.size, queue.smoothEdges, queue.background);
         if (queue.camera) {
             _meshes.Draw(queue, _batches, _shadows, false, stats);
             _meshes.Draw(queue, _batches, _shadows, true, stats);

@@ -14,7 +14,7 @@ vec3 shadowPlace(vec3 world) {
 
 namespace {
 
-constexpr int SharpSize = 640;
+constexpr int SharpSize = 512;
 constexpr int SoftSize = SharpSize / 2;
 /// In metres. Shadows reach this far from the camera, and the map grows in steps so that it does not shimmer.
 constexpr float MaxDistance = 60;
@@ -62,7 +62,7 @@ ShadowPass::ShadowPass()
     : _cast(std::string(MeshBatches::ShaderInputs) + ShaderPlace + CastVertex, CastFragment),
       _blur(BlurVertex, BlurFragment),
       _sharp(SharpSize),
-      _reduced(SoftSize),
+
       _soft(SoftSize) {}
 
 void ShadowPass::Draw(const DrawQueue& queue, MeshBatches& batches, FrameStats& stats) {
@@ -87,8 +87,8 @@ void ShadowPass::Draw(const DrawQueue& queue, MeshBatches& batches, FrameStats& 
     glDisable(GL_CULL_FACE);
 
     if (queue.lighting.shadows == LightShadows::Soft) {
-        Blur(_sharp, _reduced, 1.0f / SharpSize, stats);
-        Blur(_reduced, _soft, 0.5f / SoftSize, stats);
+        Blur();
+        ++stats.drawCalls;
         _result = &_soft;
     }
 }
@@ -116,12 +116,11 @@ void ShadowPass::Frame(const DrawQueue& queue) {
     _slant = {offset.x, offset.z};
 }
 
-void ShadowPass::Blur(const GlCanvas& from, const GlCanvas& to, float reach, FrameStats& stats) const {
-    to.DrawInto();
+void ShadowPass::Blur() const {
+    _soft.DrawInto();
     _blur.Use();
-    _blur.Set("uReach", Vector2(reach));
-    glBindTexture(GL_TEXTURE_2D, from.texture());
+    _blur.Set("uReach", Vector2(1.0f / SharpSize));
+    glBindTexture(GL_TEXTURE_2D, _sharp.texture());
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
 }

@@ -17,12 +17,11 @@ public:
 
 private:
     void Frame(const DrawQueue& queue);
-    void Blur(const GlCanvas& from, const GlCanvas& to, float reach, FrameStats& stats) const;
+    void Blur() const;
 
     GlProgram _cast;
     GlProgram _blur;
     GlCanvas _sharp;
-    GlCanvas _reduced;
     GlCanvas _soft;
     GlVertexArray _noVertices;
     const GlCanvas* _result = &_sharp;
