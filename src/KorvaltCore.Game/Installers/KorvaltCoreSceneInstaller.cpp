@@ -4,14 +4,20 @@
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/Controllers/SoftCurrencyConsumersController.h"
+#include "KorvaltCore.Game/Controllers/SoftCurrencyMagnetController.h"
+#include "KorvaltCore.Game/Controllers/SoftCurrencyScatterController.h"
 #include "KorvaltCore.Game/Controllers/UpgradesAvailabilityWatchController.h"
 #include "KorvaltCore.Game/Controllers/UserSettingsController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/MainVCamDistanceController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VCamMainShakeController.h"
+#include "KorvaltCore.Game/Factories/SoftCurrencyFactory.h"
 #include "KorvaltCore.Game/Factories/TemplateFactories.h"
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
+#include "KorvaltCore.Game/Presenters/FlyingBunchIconsAnimationPresenter.h"
+#include "KorvaltCore.Game/Presenters/SoftCurrencyPresenter.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "KorvaltCore.Plugins/EventCatchers/CastEventCatcher.h"
@@ -68,6 +74,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     }
 
     BindDefault<OverlayScreenController>(container);
+    BindFlyingBunchIconsAnimation();
     BindVirtualCameraShake();
     BindFactory<UIWindowFactory, TemplateFactoryEx<UIWindow>>(*container);
     container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
@@ -100,7 +107,23 @@ void KorvaltCoreSceneInstaller::BindVirtualCameraShake() {
 }
 
 void KorvaltCoreSceneInstaller::BindSoftCurrency() {
+    const auto& settings = GameCoreSettings::def()->softCurrency;
+    BindDefault<SoftCurrencyConsumersController>(container);
     BindDefault<PlayerSoftCurrencyCollectModel>(container);
+    BindDefault<SoftCurrencyPresenter>(container);
+    container->Bind<SoftCurrencyFactoryRequestProvider>();
+    container->Bind<SoftCurrencyView::Pool>(PoolSource{settings.template3D, "ScPool"});
+    if (settings.enableMagnet) {
+        BindDefault<SoftCurrencyMagnetController>(container);
+    }
+    if (settings.scatter.enable) {
+        BindDefault<SoftCurrencyScatterController>(container);
+    }
+}
+
+void KorvaltCoreSceneInstaller::BindFlyingBunchIconsAnimation() {
+    container->Bind<FlyingBunchIconsAnimationPresenter>();
+    container->Bind<FlyingBunchIconsAnimationController>();
 }
 
 }

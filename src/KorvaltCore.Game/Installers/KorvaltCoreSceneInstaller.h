@@ -20,6 +20,7 @@ protected:
     virtual void BindVirtualCameraShake();
     virtual void BindUserSettings();
     virtual void BindSoftCurrency();
+    virtual void BindFlyingBunchIconsAnimation();
 
     Ref<SignalHub> projectHub;
 

@@ -1,6 +1,7 @@
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 
 #include "KorvaltCore.Game/Configs/KCTheme.h"
+#include "KorvaltCore.Game/LevelItems/SoftCurrencyView.h"
 #include "KorvaltCore.Game/Views/UI/PopUps/PopUpView.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
@@ -81,6 +82,7 @@ void GameCoreSettings::SoftCurrency::Describe(Fields& fields) {
     fields("enableSoftCurrency", enableSoftCurrency);
     fields("startAmount", startAmount);
     fields("splitEarnedAndCollected", splitEarnedAndCollected);
+    fields("template3D", template3D);
     fields("variantsMaxCapacity", variantsMaxCapacity);
     fields("enableMagnet", enableMagnet);
     fields("scatter", scatter);

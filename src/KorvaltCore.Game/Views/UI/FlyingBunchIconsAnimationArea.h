@@ -4,10 +4,14 @@
 
 namespace KorvaltCore::Game {
 
+class FlyingBunchIconsAnimationPresenter;
+
 /// The part of the HUD in which a burst of flying icons plays, and what that burst looks like.
 class FlyingBunchIconsAnimationArea final : public CoreUIView {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Injector& inject) override;
+    void Construct() override;
 
     const std::string& id() const { return _id; }
     SceneObject* itemTemplate() const { return _itemTemplate; }
@@ -16,6 +20,10 @@ public:
     Vector2 durationMinMax() const { return _durationMinMax; }
 
 private:
+    void OnDestroy() override;
+
+    Ref<FlyingBunchIconsAnimationPresenter> presenter;
+
     std::string _id;
     Ref<SceneObject> _itemTemplate;
     Vector2 _radiusMinMax;

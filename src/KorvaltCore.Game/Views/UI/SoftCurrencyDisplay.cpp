@@ -1,6 +1,7 @@
 #include "KorvaltCore.Game/Views/UI/SoftCurrencyDisplay.h"
 
 #include "Core/Time.h"
+#include "KorvaltCore.Game/Presenters/SoftCurrencyPresenter.h"
 #include "KorvaltCore.Plugins/Extensions/ComponentExtensions.h"
 #include "KorvaltCore.Plugins/Text/TextFormatter.h"
 #include "UI/CanvasGroup.h"
@@ -29,6 +30,19 @@ void SoftCurrencyDisplay::Describe(Fields& fields) {
     fields("_type", _type);
     fields("_imgIcon", _imgIcon);
     fields("_txtAmount", _txtAmount);
+}
+
+void SoftCurrencyDisplay::Inject(Injector& inject) {
+    CoreView::Inject(inject);
+    inject.Optional(presenter);
+}
+
+void SoftCurrencyDisplay::Construct() {
+    if (presenter) {
+        presenter->AddDisplay(this);
+    } else {
+        sceneObject()->SetActive(false); // the game has no money
+    }
 }
 
 void SoftCurrencyDisplay::SetAmount(double value) {

@@ -6,12 +6,16 @@
 
 namespace KorvaltCore::Game {
 
+class SoftCurrencyPresenter;
+
 enum class SoftCurrencyDisplayType { Earned, Collected };
 
 /// The HUD's money counter, which swells as money arrives and settles again in real time.
 class SoftCurrencyDisplay final : public CoreView {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Injector& inject) override;
+    void Construct() override;
 
     SoftCurrencyDisplayType type() const { return _type; }
     /// Where flying money lands, in the canvas's world.
@@ -26,6 +30,8 @@ public:
 
 private:
     void Update() override;
+
+    Ref<SoftCurrencyPresenter> presenter;
 
     SoftCurrencyDisplayType _type = SoftCurrencyDisplayType::Earned;
     Ref<Image> _imgIcon;
