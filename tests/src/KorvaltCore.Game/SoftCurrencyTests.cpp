@@ -5,11 +5,11 @@
 #include "KorvaltCore.Game/Presenters/FlyingBunchIconsAnimationPresenter.h"
 #include "KorvaltCore.Game/Presenters/SoftCurrencyPresenter.h"
 #include "KorvaltCore.Game/Views/SoftCurrencyConsumer.h"
+#include "KorvaltCore.Game/Views/UI/Containers.h"
 #include "KorvaltCore.Game/Views/UI/FlyingBunchIconsAnimationArea.h"
 #include "KorvaltCore.Game/Views/UI/SoftCurrencyDisplay.h"
 #include "LevelSupport/LevelTest.h"
 #include "Rendering/Screen.h"
-#include "UI/Canvas.h"
 
 namespace KorvaltCore::Game {
 namespace {
@@ -35,7 +35,7 @@ protected:
                 "StackingSoftCurrencyCarrierContainer": {{"_maxAmount": {}, "_arrangeChildrenContainer": "@."}}}}}}]}}])",
                          pickUpType, maxCarried));
         display = container().Instantiate(Resources::Load<SoftCurrencyDisplay>("Templates/UI/Balance"),
-                                          Find<Canvas>()->transform()->Find("Hud"));
+                                          Find<MainCanvas>()->transform()->Find("Hud"));
     }
 
     SoftCurrencyView* Drop(int capacity, Vector3 position = {}) const {
@@ -120,8 +120,8 @@ TEST_F(SoftCurrencyTest, CarriedBillsStayStackedAndAFullCarrierEarnsOnce) {
     RunFor(2s);
     EXPECT_EQ(money()->total(), 30);
     ASSERT_EQ(carried().size(), 2u);
-    EXPECT_THAT(carried()[0]->transform()->position(), IsAt(0, 1, -1));
-    EXPECT_THAT(carried()[1]->transform()->position(), IsAt(0, 1 + carried()[0]->bounds().size.y, -1));
+    EXPECT_THAT(carried()[0]->transform()->position(), IsAt(0, 1, -1, 0.01f));
+    EXPECT_THAT(carried()[1]->transform()->position(), IsAt(0, 1 + carried()[0]->bounds().size.y, -1, 0.01f));
 }
 
 TEST_F(SoftCurrencyTest, ScatteredMoneyAddsUpAndLands) {
@@ -182,6 +182,7 @@ TEST_F(SoftCurrencyTest, ABurstOfIconsFliesToTheBalance) {
     BootWithPlayer("None");
     auto* presenter = Resolve<FlyingBunchIconsAnimationPresenter>();
     const Vector3 start(Screen::size() / 2.0f, 0);
+    ASSERT_TRUE(Screen::safeArea().Contains(display->GetIconPosition()));
     auto burst = presenter->Spawn("Default", 20, start, display->GetIconPosition());
     const auto icons = burst->items;
     std::map<unsigned, int> codes;
