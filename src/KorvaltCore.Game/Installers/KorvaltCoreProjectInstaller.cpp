@@ -1,6 +1,7 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreProjectInstaller.h"
 
 #include "KorvaltCore.Game/Controllers/AppUpdateControllers.h"
+#include "KorvaltCore.Game/Controllers/KCCheatCommandsController.h"
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Controllers/SlowMotionController.h"
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
@@ -35,6 +36,7 @@ void KorvaltCoreProjectInstaller::InstallBindings() {
         BindDefault<UpgradesController>(container);
     }
 
+    BindDefault<KCCheatCommandsController>(container);
     BindDefault<PauseController>(container);
 }
 

@@ -1,6 +1,7 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
 
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
+#include "KorvaltCore.Game/Controllers/Joystick/JoystickEnablePermissionController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
@@ -17,6 +18,7 @@
 #include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/Presenters/FlyingBunchIconsAnimationPresenter.h"
+#include "KorvaltCore.Game/Presenters/JoystickPresenter.h"
 #include "KorvaltCore.Game/Presenters/SoftCurrencyPresenter.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
@@ -61,6 +63,12 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
         BindSoftCurrency();
     }
     BindEventCatchers();
+    if (const auto& controls = GameCoreSettings::def()->controls; controls.enableJoystick) {
+        BindDefault<JoystickEnablePermissionController>(container);
+        if (controls.bindJoystickInSceneContext) {
+            BindJoystick();
+        }
+    }
 
     if (GameCoreSettings::def()->upgrades.enable.value()) {
         BindDefault<UpgradesAvailabilityWatchController>(container);
@@ -100,6 +108,11 @@ void KorvaltCoreSceneInstaller::BindPopUps() {
     container->Bind<PopUpsController>().AsSelfAndInterfaces();
     container->BindComponentInScene<PopUpContainerForWorld>();
     container->BindComponentInScene<PopUpContainerForUI>();
+}
+
+void KorvaltCoreSceneInstaller::BindJoystick() {
+    BindDefault<JoystickController>(container);
+    BindDefault<JoystickPresenter>(container);
 }
 
 void KorvaltCoreSceneInstaller::BindVirtualCameraShake() {

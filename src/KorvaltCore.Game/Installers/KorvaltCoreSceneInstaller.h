@@ -17,6 +17,7 @@ public:
 
 protected:
     virtual std::string_view currSceneName() const = 0;
+    virtual void BindJoystick();
     virtual void BindVirtualCameraShake();
     virtual void BindUserSettings();
     virtual void BindSoftCurrency();

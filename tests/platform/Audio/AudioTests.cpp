@@ -1,5 +1,6 @@
 #include "Audio/AudioOutput.h"
 #include "Audio/AudioSource.h"
+#include "Host/SoundDevice.h"
 #include "TestSupport/AppTest.h"
 
 namespace {
@@ -47,6 +48,19 @@ TEST_F(AudioTest, VolumeAndPitchShapeWhatReachesTheDevice) {
     EXPECT_NEAR(waves, 200, 1);
     EXPECT_NEAR(tape.samples.size(), AudioClip::SampleRate / 4, 800);
     EXPECT_NEAR(std::ranges::max(tape.samples), 0.49f, 0.02f);
+}
+
+TEST_F(AudioTest, TheSoundDeviceIsKeptFedAndItsAbsenceIsNoError) {
+    for (const auto& [driver, exists] : {std::pair("dummy", true), std::pair("missing", false)}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        SoundDevice device;
+        EXPECT_EQ(device.SamplesWanted() > 0, exists);
+        if (exists) {
+            device.Write(std::vector<float>(AudioClip::SampleRate * 10));
+            EXPECT_EQ(device.SamplesWanted(), 0);
+        }
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }

@@ -168,4 +168,29 @@ TEST_F(NavigationTest, TurnedGridFindsTheGroundAndWhatCanBeClimbed) {
     EXPECT_LT(agent->transform()->position().x, 103);
 }
 
+TEST_F(NavigationTest, ABusyFloorPlaysOutTheSameEveryTime) {
+    const auto play = [this] {
+        Wall({0, 0}, {40, 40}, 0.01f);
+        const auto anywhere = [] { return Vector3(Random::Range(-9.0f, 9.0f), 0, Random::Range(-9.0f, 9.0f)); };
+        std::vector<const Transform*> movers;
+        for (int i = 0; i < 20; ++i) {
+            const Vector3 place = anywhere();
+            Wall({place.x, place.z}, {2, 0.5f});
+            movers.push_back(Agent(-place, anywhere())->transform());
+            Transform* crate = Spawn(R"({"components": {"Rigidbody": {}, "BoxCollider": {}}})")->transform();
+            crate->SetPosition(anywhere() * 0.2f + Vectors::Up * static_cast<float>(i + 3));
+            movers.push_back(crate);
+        }
+        Pathfinder::active()->Scan();
+        RunFor(6s);
+        std::vector<Vector3> places;
+        std::ranges::transform(movers, std::back_inserter(places), &Transform::position);
+        return places;
+    };
+    const auto first = play();
+    Restart();
+    SetUp();
+    EXPECT_EQ(play(), first);
+}
+
 }

@@ -1,0 +1,7 @@
+#include "KorvaltCore.Game/LevelItems/InPlaySpot.h"
+
+namespace KorvaltCore::Game {
+
+CONTENT_TYPE(InPlayBillboard);
+
+}

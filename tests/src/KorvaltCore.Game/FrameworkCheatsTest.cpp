@@ -1,0 +1,88 @@
+#include "DebugUI/DebugGui.h"
+#include "KorvaltCore.Game/API/ICheatPanelGUI.h"
+#include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
+#include "LevelSupport/LevelTest.h"
+#include "Rendering/Light.h"
+#include "TestSupport/Gestures.h"
+
+namespace KorvaltCore::Game {
+namespace {
+
+/// Draws its entries straight on the screen.
+class BarePanel final : public Implements<Service, ICheatPanelGUI> {
+public:
+    bool active() const override { return true; }
+    void SetActive(bool) override {}
+    void OnGUI() override { _entries.Invoke(400, 900); }
+    void Add(Callback<float, float> onGui, int) override { _entries.Add(std::move(onGui)); }
+
+private:
+    Event<float, float> _entries;
+};
+
+class FrameworkCheatsTest : public LevelTest {
+protected:
+    void SetUp() override {
+        const auto panel = std::make_shared<BarePanel>();
+        Container::Static().BindInstance(panel).AsInterfaces();
+        DebugGui::Get().Listen({panel, &BarePanel::OnGUI});
+        configure = [](GameCoreSettings& settings) {
+            settings.levels.enableCheatPanel = true;
+            settings.softCurrency.enableSoftCurrency = BoolPlatformDecoupledConfig(true);
+        };
+        Boot(R"("children": [{"name": "Plants"}, {"name": "Sun", "components": {"Light": {}, "PostProcessVolume": {},
+            "PerformanceCheats": {"_directionLight": "@.", "_ppVolume": "@.", "_gameObjects": ["@Plants"]}}}])");
+    }
+
+    void Press(std::string_view text) {
+        Step();
+        const auto controls = DebugGui::Get().controls();
+        const auto found = std::ranges::find(controls, text, &DebugGui::Control::text);
+        ASSERT_NE(found, controls.end()) << text;
+        Gestures::TapAt(found->place.center());
+    }
+
+    static int levelNum() { return LevelManager::instance().levelNumSaveProperty.value(); }
+};
+
+TEST_F(FrameworkCheatsTest, MoneyButtonsChangeTheCurrentScenesBalance) {
+    Press("Restart Level");
+    ASSERT_TRUE(RunUntilReloaded());
+    const auto* money = Resolve<PlayerSoftCurrencyCollectModel>();
+    const double before = money->total();
+    Press("+1000");
+    Press("-100");
+    EXPECT_EQ(money->total(), before + 900);
+    Press("0");
+    EXPECT_EQ(money->total(), 0);
+}
+
+TEST_F(FrameworkCheatsTest, LevelButtonsStayInRangeAndRefuseWhatIsNoNumber) {
+    Press("Prev Level");
+    ASSERT_TRUE(RunUntilReloaded());
+    EXPECT_EQ(levelNum(), 0);
+
+    Press("1");
+    Input::Get().Type("234");
+    Press("Set Level");
+    ASSERT_TRUE(RunUntilReloaded());
+    EXPECT_EQ(levelNum(), 999);
+
+    Press("1234");
+    Input::Get().Type("x");
+    Press("Set Level");
+    EXPECT_EQ(CountLogged("\"1234x\" is not a level number"), 1);
+}
+
+TEST_F(FrameworkCheatsTest, PerformanceButtonsSwitchWhatTheyName) {
+    Press("Shadows: Soft");
+    Press("Shadows: None");
+    Press("PP: On");
+    Press("Plants: On");
+    EXPECT_EQ(Find<Light>("Sun")->shadows, LightShadows::Hard);
+    EXPECT_FALSE(Find<PostProcessVolume>("Sun")->enabled());
+    EXPECT_FALSE(level()->transform()->Find("Plants")->sceneObject()->activeSelf());
+}
+
+}
+}
