@@ -34,13 +34,13 @@ Window::VideoSystem::VideoSystem() {
     // With no display SDL falls back on drivers that show nothing. They count only when asked for by name.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
         throw std::runtime_error("There is no display to open a window on.");
     }
 }
 
 Window::VideoSystem::~VideoSystem() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 Window::Window(const std::string& title, Vector2Int size)

@@ -12,6 +12,10 @@
 
 #include <csignal>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr float PatienceSeconds = 60;
@@ -56,6 +60,14 @@ protected:
         config.contentDirs = {ShippedContentDir().parent_path() / "tests/platform/Host/content", ShippedContentDir()};
     }
 
+    WindowHost OpenWindow() const {
+#if __has_feature(address_sanitizer)
+        // The system's graphics driver and message bus keep memory that they take here, and are unloaded at the end.
+        const __lsan::ScopedDisabler keptByTheSystem;
+#endif
+        return {"Showcase", {540, 960}, config};
+    }
+
     /// Runs an xdotool command on the game's window.
     static void Send(std::string_view command) {
         EXPECT_EQ(std::system(fmt::format("xdotool search --name '^Showcase$' {}", command).c_str()), 0) << command;
@@ -82,7 +94,7 @@ protected:
 
 TEST_F(WindowTest, RealClicksReachButtonsAlsoAfterAResizeAndSigtermEndsTheRunCleanly) {
     const VirtualDisplay display;
-    WindowHost host("Showcase", {540, 960}, config);
+    WindowHost host = OpenWindow();
     App::Current().onLog.Add(this,
                              [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
     EveryUpdate(this, [] {
@@ -102,8 +114,7 @@ TEST_F(WindowTest, WithNoDisplayItSaysSo) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
         unsetenv(variable);
     }
-    EXPECT_THAT([&] { WindowHost("Showcase", {540, 960}, config); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([&] { OpenWindow(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 }
