@@ -1,5 +1,6 @@
 #include "Content/SceneLoading.h"
 #include "Core/Time.h"
+#include "Host/OffscreenDisplay.h"
 #include "Host/Paths.h"
 #include "Host/WindowHost.h"
 #include "Rendering/Screen.h"
@@ -11,10 +12,6 @@
 #include <unistd.h>
 
 #include <csignal>
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -56,16 +53,10 @@ private:
 class WindowTest : public testing::Test, public Object {
 protected:
     WindowTest() {
+        // Loads the graphics driver for good. Unloaded with the window, its own globals would be reported as leaks.
+        const OffscreenDisplay driverLoader;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         config.contentDirs = {ShippedContentDir().parent_path() / "tests/platform/Host/content", ShippedContentDir()};
-    }
-
-    WindowHost OpenWindow() const {
-#if __has_feature(address_sanitizer)
-        // The system's graphics driver and message bus keep memory that they take here, and are unloaded at the end.
-        const __lsan::ScopedDisabler keptByTheSystem;
-#endif
-        return {"Showcase", {540, 960}, config};
     }
 
     /// Runs an xdotool command on the game's window.
@@ -94,7 +85,7 @@ protected:
 
 TEST_F(WindowTest, RealClicksReachButtonsAlsoAfterAResizeAndSigtermEndsTheRunCleanly) {
     const VirtualDisplay display;
-    WindowHost host = OpenWindow();
+    WindowHost host("Showcase", {540, 960}, config);
     App::Current().onLog.Add(this,
                              [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
     EveryUpdate(this, [] {
@@ -114,7 +105,8 @@ TEST_F(WindowTest, WithNoDisplayItSaysSo) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
         unsetenv(variable);
     }
-    EXPECT_THAT([&] { OpenWindow(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([&] { WindowHost("Showcase", {540, 960}, config); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 }
