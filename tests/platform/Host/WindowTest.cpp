@@ -13,6 +13,10 @@
 
 #include <csignal>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr float PatienceSeconds = 60;
@@ -59,6 +63,13 @@ protected:
         config.contentDirs = {ShippedContentDir().parent_path() / "tests/platform/Host/content", ShippedContentDir()};
     }
 
+    WindowHost OpenWindow() const {
+#if __has_feature(address_sanitizer)
+        const __lsan::ScopedDisabler untracked; // the desktop's message bus never frees what it takes here
+#endif
+        return {"Showcase", {540, 960}, config};
+    }
+
     /// Runs an xdotool command on the game's window.
     static void Send(std::string_view command) {
         EXPECT_EQ(std::system(fmt::format("xdotool search --name '^Showcase$' {}", command).c_str()), 0) << command;
@@ -85,7 +96,7 @@ protected:
 
 TEST_F(WindowTest, RealClicksReachButtonsAlsoAfterAResizeAndSigtermEndsTheRunCleanly) {
     const VirtualDisplay display;
-    WindowHost host("Showcase", {540, 960}, config);
+    WindowHost host = OpenWindow();
     App::Current().onLog.Add(this,
                              [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
     EveryUpdate(this, [] {
@@ -105,8 +116,7 @@ TEST_F(WindowTest, WithNoDisplayItSaysSo) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
         unsetenv(variable);
     }
-    EXPECT_THAT([&] { WindowHost("Showcase", {540, 960}, config); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([&] { OpenWindow(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 }
