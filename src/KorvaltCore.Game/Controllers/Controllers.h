@@ -14,7 +14,6 @@ class InSceneController : public CoreController {
 public:
     void Inject(Injector& inject) override { inject(hub); }
 
-protected:
     Ref<SignalHub> hub;
 };
 

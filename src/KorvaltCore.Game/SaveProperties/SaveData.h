@@ -27,6 +27,18 @@ private:
     mutable std::shared_ptr<T> _defaultValue;
 };
 
+/// One whose key is only known at run time.
+template <class T>
+class KeyedSavePropertyData : public SavePropertyData<T> {
+public:
+    explicit KeyedSavePropertyData(std::string key) : _key(std::move(key)) {}
+
+    std::string_view key() const final { return _key; }
+
+private:
+    std::string _key;
+};
+
 /// The base of a stored record T. T names its `Alias` and lists its stored fields in `Describe`; both are part of the
 /// file format. Every operation that changes a stored field ends with `DispatchChange`.
 template <class T>
@@ -38,6 +50,13 @@ public:
     void DispatchChange() {
         _saveProperty->Save();
         _saveProperty->onChange.Dispatch(_saveProperty->value());
+    }
+
+protected:
+    template <class Value>
+    void Change(Value& field, Value value) {
+        field = value;
+        DispatchChange();
     }
 
 private:

@@ -101,14 +101,10 @@ private:
     int _milestone = 0;
 };
 
-class UpgradePropertySaveData final : public SavePropertyData<UpgradePropertyRecord> {
+/// Its key is the upgrade's id.
+class UpgradePropertySaveData final : public KeyedSavePropertyData<UpgradePropertyRecord> {
 public:
-    explicit UpgradePropertySaveData(std::string upgradeId) : _key(std::move(upgradeId)) {}
-
-    std::string_view key() const override { return _key; }
-
-private:
-    std::string _key;
+    using KeyedSavePropertyData::KeyedSavePropertyData;
 };
 
 }
