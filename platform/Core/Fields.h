@@ -56,9 +56,10 @@ void CopyField(T& to, const T& from, [[maybe_unused]] const CopyMap& copies) {
     }
 }
 
-/// Takes the list of an object's authored fields from its `Describe`. A field can be a number, bool, string, enumeration
-/// (by name; a list of names for flags), vector, rotation (Euler angles), colour, `Ref`, `Data`, a struct with its own
-/// `Describe`, or a vector, optional or string-keyed map of these. A field that is not written keeps its default.
+/// Takes the list of an object's authored fields from its `Describe`. A field can be a number, bool, string,
+/// enumeration (by name; a list of names for flags), vector, rotation (Euler angles), colour, `Ref`, `Data`, a struct
+/// with its own `Describe`, or a vector, optional or string-keyed map of these. A field that is not written keeps its
+/// default.
 ///
 ///     fields("_speed", _speed);
 ///     fields.Require(_speed > 0, "_speed must be above 0");

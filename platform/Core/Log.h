@@ -16,9 +16,15 @@ namespace Log {
 
 void Write(LogLevel level, std::string_view line);
 
-inline void Info(std::string_view line) { Write(LogLevel::Info, line); }
-inline void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-inline void Error(std::string_view line) { Write(LogLevel::Error, line); }
+inline void Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+inline void Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+inline void Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 template <class First, class... Rest>
 void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {

@@ -44,7 +44,9 @@ template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return value < min ? min : value > max ? max : value;
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
 
 template <class T>
 constexpr T LerpUnclamped(const T& from, const T& to, float t) {
@@ -82,8 +84,12 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 /// Length, distance, dot and cross are GLM's: `glm::length(v)`, `glm::distance(a, b)`...
 Vector2 Normalized(Vector2 vector);
 Vector3 Normalized(Vector3 vector);
-inline float SqrLength(Vector2 vector) { return glm::dot(vector, vector); }
-inline float SqrLength(Vector3 vector) { return glm::dot(vector, vector); }
+inline float SqrLength(Vector2 vector) {
+    return glm::dot(vector, vector);
+}
+inline float SqrLength(Vector3 vector) {
+    return glm::dot(vector, vector);
+}
 Vector2 ClampLength(Vector2 vector, float maxLength);
 Vector3 ClampLength(Vector3 vector, float maxLength);
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
@@ -91,7 +97,9 @@ float Angle(Vector3 from, Vector3 to);
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
 Quaternion Euler(Vector3 degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 /// Each angle in 0..360.
 Vector3 ToEuler(Quaternion rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);

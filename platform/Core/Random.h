@@ -36,9 +36,15 @@ namespace Random {
 /// The app's generator.
 RandomGenerator& generator();
 
-inline float Value() { return generator().Value(); }
-inline float Range(float min, float max) { return generator().Range(min, max); }
-inline int Range(int min, int max) { return generator().Range(min, max); }
+inline float Value() {
+    return generator().Value();
+}
+inline float Range(float min, float max) {
+    return generator().Range(min, max);
+}
+inline int Range(int min, int max) {
+    return generator().Range(min, max);
+}
 
 template <class List>
 void Shuffle(List& list) {
