@@ -4,7 +4,7 @@
 
 namespace KorvaltCore::Tools {
 
-/// A developer's panel, hidden until three fingers or the D key are held on it for a second. Each further second of
+/// A developer's panel, hidden until three fingers or the D key are held down for a second. Each further second of
 /// holding shows or hides it again.
 class DebugPanel final : public Component {
 public:
