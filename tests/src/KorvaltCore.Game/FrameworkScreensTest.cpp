@@ -1,3 +1,4 @@
+#include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VirtualCameraController.h"
@@ -7,6 +8,8 @@
 #include "KorvaltCore.Game/Views/UI/Controls/JoystickViews.h"
 #include "KorvaltCore.Game/Views/UI/PopUps/PopUpViews.h"
 #include "KorvaltCore.Game/Views/UI/SoftCurrencyDisplay.h"
+#include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
+#include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
 #include "KorvaltCore.Plugins/EventCatchers/EventCatcher.h"
 #include "LevelSupport/LevelTest.h"
@@ -196,6 +199,31 @@ TEST_P(FrameworkScreensTest, ADialogOpenedFromTheHudHoldsTheGameUntilItIsClosed)
     EXPECT_TRUE(dialog.IsDestroyed());
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_TRUE(Gestures::Tap(claim));
+}
+
+TEST_P(FrameworkScreensTest, CoversHideTheGameWhileItWaits) {
+    auto* controller = Resolve<OverlayScreenController>();
+    const Ref loading = controller->Request(controller->settings().loadingWindowAssetOverlayScreenTemplate);
+    loading->SetProgress(0.4f);
+    loading->Show();
+    RunFor(0.3s);
+    Shoot("LoadingOverlay");
+    EXPECT_FALSE(Gestures::Tap(claim));
+    loading->Hide();
+    RunFor(0.2s);
+
+    const Ref interstitial = controller->Request(controller->settings().interstitialOverlayScreen);
+    interstitial->ShowContent(true);
+    interstitial->Show();
+    RunFor(0.3s);
+    Shoot("InterstitialOverlay");
+    interstitial->Hide();
+    RunFor(0.2s);
+
+    level()->Restart();
+    ASSERT_TRUE(RunUntil([&] { return !level(); }));
+    Shoot("TransitionCover");
+    ASSERT_TRUE(RunUntilReloaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, FrameworkScreensTest,
