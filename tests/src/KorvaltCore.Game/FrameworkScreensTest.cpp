@@ -5,6 +5,7 @@
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.Game/Presenters/FlyingBunchIconsAnimationPresenter.h"
 #include "KorvaltCore.Game/Presenters/SoftCurrencyPresenter.h"
+#include "KorvaltCore.Game/Settings/EmojiIconsSettings.h"
 #include "KorvaltCore.Game/Views/UI/Controls/JoystickViews.h"
 #include "KorvaltCore.Game/Views/UI/PopUps/PopUpViews.h"
 #include "KorvaltCore.Game/Views/UI/SoftCurrencyDisplay.h"
@@ -137,7 +138,7 @@ TEST_P(FrameworkScreensTest, TheJoystickWalksThePlayerOntoABillThatFliesToTheBal
     EXPECT_EQ(shown(), "150");
 }
 
-TEST_P(FrameworkScreensTest, ATapOnACrateRaisesALabelOverIt) {
+TEST_P(FrameworkScreensTest, ATapOnACrateRaisesALabelAndABubbleHangsOverThePlayer) {
     const Vector3 crate = Find<Transform>("Crate")->position() + Vector3(0, 0.7f, 0);
     Resolve<EventCatcher>()->onDown.On(this, [&](PointerEvent* pointer) {
         if (const auto hit = Physics::Raycast(Camera::main()->ScreenPointToRay(pointer->position))) {
@@ -151,8 +152,15 @@ TEST_P(FrameworkScreensTest, ATapOnACrateRaisesALabelOverIt) {
     Gestures::TapAt(ScreenPointOf(crate));
     const Ref label = Find<TextPopUpView>();
     ASSERT_TRUE(label && label->sceneObject()->activeInHierarchy());
+
+    auto* bubble = Resolve<PopUpsController>()->SpawnForWorld<ImagePopUpView>();
+    bubble->SetSprite(EmojiIconsSettings::def()->Get("Pleased"));
+    bubble->worldSpace()->SetFollowWorldObject(player);
+    bubble->worldSpace()->offsetWorld = {0, 2, 0};
+    bubble->AppearAnimation(0.3f, Ease::OutBack);
     RunFor(0.4s);
     EXPECT_GT(label->transform()->position().y, ScreenPointOf(crate).y);
+    EXPECT_GT(bubble->transform()->position().y, ScreenPointOf(player->position()).y);
     Shoot("WorldPopUp");
 }
 
