@@ -13,7 +13,7 @@ namespace KorvaltCore::Game {
 void SoftCurrencyPresenter::Inject(Injector& inject) {
     ControllerInternal::Inject(inject);
     inject(collectModel);
-    inject(popUpsController);
+    inject.Optional(popUpsController);
     inject(pool3D);
     inject(windowContainer);
 }
@@ -70,14 +70,15 @@ void SoftCurrencyPresenter::TakeOutOfWorld(SoftCurrencyView* view) {
 }
 
 void SoftCurrencyPresenter::SpawnPopUps(Vector3 worldPosition, int amount, float radius) {
-    if (!_collectedDisplay) {
-        collectModel->DispatchChange();
-        return;
-    }
     for (int i = 0; i < amount; ++i) {
+        auto* popUp =
+            _collectedDisplay && popUpsController ? popUpsController->SpawnForWorld<SoftCurrencyPopUpView>() : nullptr;
+        if (!popUp) { // nothing to fly, or nowhere to fly to: the money shows at once
+            collectModel->DispatchChange();
+            return;
+        }
         const Vector3 scatter{NumberExtensions::RandomFromNegative(radius),
                               NumberExtensions::RandomFromNegative(radius), 0};
-        auto* popUp = popUpsController->SpawnForWorld<SoftCurrencyPopUpView>();
         popUp->transform()->SetLocalScale(1);
         popUp->onComplete.Once(this, [this] { collectModel->DispatchChange(); });
         popUp->Fly(_collectedDisplay, worldPosition + scatter * static_cast<float>(i));

@@ -21,7 +21,7 @@ public:
     SoftCurrencyDisplay* collectedDisplay() const { return _collectedDisplay; }
 
     /// Each pop-up announces a change of the balance when it lands. Later ones start further from the position. With no
-    /// display to fly to, the change is announced at once.
+    /// display to fly to, or no pop-ups in the game, the change is announced at once.
     void SpawnPopUps(Vector3 worldPosition, int amount = 1, float radius = 0);
 
 private:
@@ -29,7 +29,7 @@ private:
     void TakeOutOfWorld(SoftCurrencyView* view);
 
     Ref<PlayerSoftCurrencyCollectModel> collectModel;
-    Ref<PopUpsController> popUpsController;
+    Ref<PopUpsController> popUpsController; // absent when the game has no pop-ups
     Ref<SoftCurrencyView::Pool> pool3D;
     Ref<WindowContainer> windowContainer;
 

@@ -178,6 +178,15 @@ TEST_F(SoftCurrencyTest, TheBalanceWaitsForFlyingMoneyToLand) {
     EXPECT_EQ(changes, 7);
 }
 
+TEST_F(SoftCurrencyTest, WithoutPopUpsPickedMoneyShowsAtOnce) {
+    GameCoreSettings::def()->popUps.enable = false;
+    BootWithPlayer("PopUp", 10);
+    Drop(5, {0, 0.5f, 0});
+    ASSERT_TRUE(RunUntil([&] { return money()->total() == 15; }, 1s));
+    Step();
+    EXPECT_EQ(shown(), "15");
+}
+
 TEST_F(SoftCurrencyTest, ABurstOfIconsFliesToTheBalance) {
     BootWithPlayer("None");
     auto* presenter = Resolve<FlyingBunchIconsAnimationPresenter>();

@@ -114,6 +114,28 @@ TEST_F(WindowTest, ADialogKeepsItsTimesAndHidesOnlyOnce) {
     EXPECT_EQ(purchases, 1);
 }
 
+TEST_F(WindowTest, AWindowClosedWhileItOpensLeavesWithoutFinishingItsOpening) {
+    const Ref dialog = Create();
+    dialog->Show();
+    RunFor(0.2s);
+    dialog->Hide();
+    RunFor(0.4s);
+    EXPECT_TRUE(dialog.IsDestroyed());
+
+    WriteContent("Plain", R"({"components": {"CanvasGroup": {}, "ResultScreen": {"_group": "@"}}})");
+    const Ref screen = factory->Create(Resources::Load<ResultScreen>("Plain"));
+    screen->Show();
+    RunFor(0.25s);
+    screen->Hide();
+    const Ref group = screen->GetComponent<CanvasGroup>();
+    float alpha = group->alpha;
+    while (Step(), !group.IsDestroyed()) {
+        EXPECT_LE(group->alpha, alpha) << "it fades out from where it is";
+        alpha = group->alpha;
+    }
+    EXPECT_EQ(heard, "created showing hiding hidden created showing hiding hidden");
+}
+
 TEST_F(WindowTest, APauseBelongsToItsOwnWindowAndEndsWithIt) {
     const Ref pausing = Create(/*pause*/ true);
     const Ref other = Open();

@@ -56,7 +56,7 @@ void ColorRouletteView::SetSelectedSectorIndex(int index, bool animate) {
         sectors[Math::Clamp(index, 0, static_cast<int>(sectors.size()) - 1)]->transform()->localRotation();
     Tween::Kill(_selector);
     if (animate) {
-        Tween::LocalRotate(_selector, rotation, SelectorTurnSeconds).Id(_selector);
+        Tween::LocalRotate(_selector, rotation, SelectorTurnSeconds).Id(_selector).Link(_selector);
     } else {
         _selector->SetLocalRotation(rotation);
     }

@@ -43,6 +43,7 @@ void GlassUIWindow::Hide(float delay) {
     if (!std::exchange(_shown, false)) {
         return;
     }
+    Tween::Kill(this); // a screen hidden while it fades in fades out from where it is
     hideStartSignal().Dispatch(this);
     const Sequence sequence = BeginSequence(delay);
     if (_consistentScaleAppearanceAnimation && _doReverseAtHide) {

@@ -47,6 +47,7 @@ void UIDialogWindow::Init() {
 void UIDialogWindow::Show(float delay) {
     showStartSignal().Dispatch(this);
     const Sequence sequence = BeginSequence(delay)
+                                  .Id(this)
                                   .AppendCallback({this, &UIDialogWindow::Activate})
                                   .Append(UITween::Fade(_overlay, _overlayAlpha, DimSeconds))
                                   .Join(Tween::Scale(_dialog->transform(), 1.0f, SpringSeconds).Ease(Ease::OutBack));
@@ -59,6 +60,7 @@ void UIDialogWindow::Hide(float delay) {
         return;
     }
     _dialog->interactable = false; // a double tap must not buy twice
+    Tween::Kill(this);             // a dialog closed while it opens shrinks from where it is
     hideStartSignal().Dispatch(this);
     BeginSequence(delay)
         .Append(UITween::Fade(_overlay, 0, UndimSeconds))
