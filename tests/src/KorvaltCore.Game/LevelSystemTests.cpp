@@ -2,6 +2,7 @@
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
 #include "KorvaltCore.Game/Misc/AppVersion.h"
+#include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "LevelSupport/LevelTest.h"
 #include "Tweening/Tween.h"
 
@@ -49,13 +50,24 @@ protected:
 TEST_F(LevelSystemTest, TheSavedNumberChoosesTheLoopAndTheLevel) {
     struct Case {
         int loopable, saved, loop, selected, actual;
+        LoopType type = LoopType::Repeat;
     };
-    const Case cases[] = {
-        {5, 4, 1, 4, 4}, {5, 5, 2, 0, 0}, {5, 9, 2, 4, 4},  {5, 10, 3, 0, 0}, {3, 5, 2, 0, 2},
-        {3, 7, 2, 2, 4}, {3, 8, 3, 0, 2}, {5, -7, 1, 0, 0}, {0, 9, 1, 4, 4},  {5, INT_MAX, 429496730, 2, 2}};
+    const Case cases[] = {{5, 4, 1, 4, 4},
+                          {5, 5, 2, 0, 0},
+                          {5, 9, 2, 4, 4},
+                          {5, 10, 3, 0, 0},
+                          {3, 5, 2, 0, 2},
+                          {3, 7, 2, 2, 4},
+                          {3, 8, 3, 0, 2},
+                          {5, -7, 1, 0, 0},
+                          {0, 9, 1, 4, 4},
+                          {5, INT_MAX, 429496730, 2, 2},
+                          {1, 7, 4, 0, 4},
+                          {1, 7, 4, 0, 4, LoopType::RandomAfterFirst},
+                          {3, 4, 1, 4, 4, LoopType::RandomAfterFirst}};
     for (const Case& row : cases) {
-        SCOPED_TRACE(fmt::format("{} loopable, saved {}", row.loopable, row.saved));
-        UseFiveLevels(row.loopable, LoopType::Repeat);
+        SCOPED_TRACE(fmt::format("{} loopable, saved {}, loop type {}", row.loopable, row.saved, EnumName(row.type)));
+        UseFiveLevels(row.loopable, row.type);
         LevelNumSaveProperty().SetValue(row.saved);
         Reboot();
         const LevelManager& manager = LevelManager::instance();
@@ -94,20 +106,68 @@ TEST_F(LevelSystemTest, WinningTwiceAdvancesOnceAndSkippingAdvancesToo) {
     EXPECT_EQ(CountLogged("[Level] Starting level: <b>3</b>"), 2);
 }
 
+TEST_F(LevelSystemTest, ARevivedLevelEndsAgainAndOnlyAWinLogsItsTimes) {
+    Boot();
+    int fails = 0;
+    hub().Get<KCSgnl::LevelSignals::Fail>().On(this, [&] { ++fails; });
+    level()->Finish();
+    level()->Fail();
+    level()->Fail();
+    EXPECT_TRUE(LevelPrevPlayedIndexWinSaveProperty().value()); // it had finished
+    EXPECT_EQ(CountLogged("Level times"), 0);
+
+    hub().Get<KCSgnl::ReviveSignals::Apply>().Dispatch();
+    level()->Fail();
+    hub().Get<KCSgnl::ReviveSignals::Apply>().Dispatch();
+    level()->Win();
+    EXPECT_EQ(fails, 2);
+    EXPECT_EQ(LevelNumSaveProperty().value(), 1);
+    EXPECT_EQ(CountLogged("Level times: Play time till Finish: "), 1);
+}
+
+TEST_F(LevelSystemTest, ALevelOutsideTheStoryReloadsWithoutTouchingTheSave) {
+    LevelPrevPlayedIndexWinSaveProperty().SetValue(false);
+    Boot(R"("components": {"Level": {"_storyLevel": false}, "LevelInstaller": {}})");
+    for (const auto end : {&Level::Next, &Level::Restart, &Level::Skip}) {
+        level()->Win();
+        (level()->*end)();
+        ASSERT_TRUE(RunUntilReloaded());
+    }
+    EXPECT_EQ(LevelNumSaveProperty().value(), 0);
+    EXPECT_FALSE(LevelPrevPlayedIndexWinSaveProperty().value());
+}
+
+TEST_F(LevelSystemTest, AStageWithTheCurrentIdIsRefusedButStillReported) {
+    Boot(R"("children": [{"name": "Hall", "components": {"LevelStageMB": {"_id": "Hall"}}},
+        {"name": "Annex", "components": {"LevelStageMB": {"_id": "Hall"}}}])");
+    int reached = 0;
+    hub().Get<KCSgnl::LevelSignals::ReachedStage>().On(this, [&](Level* reporter) { reached += reporter == level(); });
+    level()->ReachedStage(Find<LevelStageMB>("Hall"));
+    ExpectError("Same stage's id.");
+    level()->ReachedStage(Find<LevelStageMB>("Annex"));
+    EXPECT_EQ(reached, 2);
+    EXPECT_EQ(level()->currentStage(), Find<LevelStageMB>("Hall"));
+    EXPECT_EQ(CountLogged("Set stage: Hall"), 1);
+}
+
 TEST_F(LevelSystemTest, FiftyReloadsLeaveNothingBehind) {
     Boot();
     const auto reloadAndCount = [&] {
         level()->Restart();
         EXPECT_TRUE(RunUntilReloaded());
         RunFor(2s);
+        TransitionOverlay& cover = *Resolve<TransitionOverlayManager>()->overlay();
         return std::tuple(SceneObject::LiveCount(), RunningRoutineCount(), Tween::ActiveCount(),
                           app().On(FramePhase::Update).count(), hub().parent->subs.size(),
-                          Resolve<PauseController>()->onPause.count());
+                          Resolve<PauseController>()->onPause.count(), LevelManager::onLevelRun().count(),
+                          hub().parent->Get<KCSgnlPrj::BaseSignals::SceneLoad>().count(), cover.showComplete().count(),
+                          cover.hideComplete().count());
     };
     const auto first = reloadAndCount();
     for (int i = 0; i < 49; ++i) {
         ASSERT_EQ(reloadAndCount(), first);
     }
+    EXPECT_EQ(CountLogged("[Level] Starting level"), 51);
 }
 
 TEST_F(LevelSystemTest, AnUpdateBacksTheSaveUpAndResetsLoopedProgressOnce) {
