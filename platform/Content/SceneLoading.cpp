@@ -5,7 +5,30 @@
 #include "Content/TreeBuilder.h"
 #include "Core/App.h"
 
+namespace {
+
+std::vector<void (*)()>& BeforeFirstLoad() {
+    static std::vector<void (*)()> functions; // filled while the program starts, read-only afterwards
+    return functions;
+}
+
+struct FirstLoad {
+    bool begun = false;
+};
+
+}
+
+bool SceneLoading::RunBeforeFirstLoad(void (*function)()) {
+    BeforeFirstLoad().push_back(function);
+    return true;
+}
+
 std::shared_ptr<SceneLoading> SceneLoading::Begin(std::string name, LoadSceneMode mode) {
+    if (!std::exchange(App::Get<FirstLoad>().begun, true)) {
+        for (void (*function)() : BeforeFirstLoad()) {
+            function();
+        }
+    }
     auto load = std::make_shared<SceneLoading>();
     load->_name = std::move(name);
     load->_mode = mode;

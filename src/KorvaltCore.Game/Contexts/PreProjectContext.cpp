@@ -1,11 +1,13 @@
 #include "KorvaltCore.Game/Contexts/PreProjectContext.h"
 
+#include "Content/SceneLoading.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 
 namespace KorvaltCore::Game {
 
 CONTENT_TYPE(PreProjectContext);
 CONTENT_TYPE(KCProjectFacade);
+BEFORE_FIRST_SCENE_LOAD(PreProjectContext::InitializeOnLoad);
 
 void PreProjectContext::InitializeOnLoad() {
     if (GameCoreSettings::def()->core.initializeOnLoadPreProjectContext) {

@@ -7,6 +7,15 @@ namespace {
 
 enum class Finish { Matte, Gloss };
 
+/// For each app that began a scene load, whether the scene "Shop" was there already.
+std::vector<bool> shopAtFirstLoad;
+
+void NoteTheFirstLoad() {
+    shopAtFirstLoad.push_back(Scenes::Get().Find("Shop") != nullptr);
+}
+
+BEFORE_FIRST_SCENE_LOAD(NoteTheFirstLoad);
+
 struct Paint final : Asset {
     void Describe(Fields& fields) override {
         fields("color", color);
@@ -117,6 +126,17 @@ TEST_F(ContentTest, AHeldBackSceneWaitsAtNinetyPercentAndThenJoinsTheOthers) {
     EXPECT_TRUE(load->isDone());
     EXPECT_NE(Scenes::Get().Find("Loader"), nullptr);
     EXPECT_EQ(SceneObject::Create("New")->scene(), Scenes::Get().FindComponent<Lamp>()->sceneObject()->scene());
+}
+
+TEST_F(ContentTest, AnAppRunsItsFirstLoadHooksOnceBeforeReadingAnyScene) {
+    WriteContent("Scenes/Shop", R"({"children": [{"template": "Lamp"}]})");
+    shopAtFirstLoad.clear();
+    for (int app = 0; app < 2; ++app) {
+        LoadScene("Shop");
+        LoadScene("Shop");
+        Restart();
+    }
+    EXPECT_EQ(shopAtFirstLoad, (std::vector{false, false}));
 }
 
 TEST_F(ContentTest, AnAssetReferenceCompletesOnALaterFrame) {
