@@ -30,11 +30,10 @@ void KorvaltCoreProjectInstaller::InstallBindings() {
     BindMisc();
     BindSaveProperties();
 
-    BindDefault<SignalHub>(container, std::string(KCStr::Project));
-
     if (GameCoreSettings::def()->upgrades.enable.value()) {
         BindDefault<UpgradesController>(container);
     }
+    BindDefault<SignalHub>(container, std::string(KCStr::Project));
 
     BindDefault<KCCheatCommandsController>(container);
     BindDefault<PauseController>(container);

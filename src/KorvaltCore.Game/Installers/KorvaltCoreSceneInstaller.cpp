@@ -56,7 +56,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     BindDefault<InitializeInOrderController>(container);
     container->BindExecutionOrder<InitializeInOrderController>(InitializeInOrderController::ExecutionOrder);
 
-    container->BindComponentInScene<MainCanvas>(/*includeInactive*/ true).Eager();
+    container->BindComponentInScene<MainCanvas>(/*includeInactive*/ true).AsSelfAndInterfaces().Eager();
     BindDefault<VirtualCameraController>(container);
     BindDefault<MainVCamDistanceController>(container);
     if (GameCoreSettings::def()->softCurrency.enableSoftCurrency.value()) {
