@@ -59,6 +59,20 @@ TEST(GameBalanceTest, EachRuleRoundsEachBandToItsUnit) {
     }
     FromData(Data(400), config.round);
     EXPECT_EQ(config.RoundValue(2250), 2000);
+
+    // The band goes by the value before rounding, each one up to and including its limit; halves go to even.
+    const struct {
+        Round round;
+        double value, rounded;
+    } edges[]{{Round::Nearest5_50_500, 960, 950},   {Round::Nearest5_50_500, 1250, 1000},
+              {Round::Nearest5_10, 103, 100},       {Round::Nearest5, 103, 105},
+              {Round::Nearest1, 12.5, 12},          {Round::Nearest1, 13.5, 14},
+              {Round::Nearest5_10, -37.5, -40},     {Round::Nearest5_10_50, 1025, 1000},
+              {static_cast<Round>(7), 12.34, 12.34}};
+    for (const auto& row : edges) {
+        config.round = row.round;
+        EXPECT_EQ(config.RoundValue(row.value), row.rounded) << row.value << " by rule " << static_cast<int>(row.round);
+    }
     EXPECT_THROW(FromData(Data("Nearest7"), config.round), DataError);
 }
 

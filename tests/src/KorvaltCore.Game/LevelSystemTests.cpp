@@ -1,7 +1,9 @@
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/Controllers/SlowMotionController.h"
 #include "KorvaltCore.Game/Misc/AppVersion.h"
+#include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "LevelSupport/LevelTest.h"
 #include "Tweening/Tween.h"
@@ -190,8 +192,30 @@ TEST_F(LevelSystemTest, AnUpdateBacksTheSaveUpAndResetsLoopedProgressOnce) {
     EXPECT_EQ(LevelManager::instance().levelNumSaveProperty.value(), 2);
     EXPECT_EQ(CountLogged("Resetting is done."), 1);
 
-    ExpectError("has no build number");
-    EXPECT_EQ(AppVersion::Compare("2.1", "2.1.0"), AppVersion::LOWER);
+    config.version = "1.9.5";
+    Reboot();
+    EXPECT_EQ(LastRunAppVersionSaveProperty().value(), "1.9.5");
+    EXPECT_EQ(CountLogged("Last run version is lower. Creating backup..."), 1);
+}
+
+TEST_F(LevelSystemTest, VersionsCompareNumberByNumber) {
+    const struct {
+        const char *a, *b;
+        int result;
+    } cases[]{{"1.10.0", "1.9.5", AppVersion::HIGHER},
+              {"1.2.9", "1.3.0", AppVersion::LOWER},
+              {"1.3.0", "1.3.0.7", AppVersion::EQUAL},
+              {"2.1", "2.1.0", AppVersion::LOWER},
+              {"1.x.3", "1.0.-1", AppVersion::EQUAL}};
+    ExpectError("The version \"2.1\" has no build number.");
+    ExpectError("Can't parse _minor_ version number");
+    for (const auto& row : cases) {
+        EXPECT_EQ(AppVersion::Compare(row.a, row.b), row.result) << row.a << " against " << row.b;
+    }
+    int major = 0, minor = 0, build = 0;
+    ExpectError("Can't parse _major_ version number");
+    EXPECT_FALSE(AppVersion::ParseVersion("beta", major, minor, build));
+    EXPECT_EQ(std::tuple(major, minor, build), std::tuple(0, -1, -1));
 }
 
 TEST_F(LevelSystemTest, OrderedStartsRunByOrderThenByRegistrationAndCloseAtInitialize) {
@@ -252,6 +276,52 @@ TEST_F(LevelSystemTest, TimeStandsUntilEveryPauseIsReleasedThenEasesBack) {
     pause.Pause(this);
     RunFor(1s);
     EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(LevelSystemTest, AResumeThatNobodyAskedForStillEasesTimeBack) {
+    PauseController pause;
+    int resumes = 0;
+    pause.onResume.On(this, [&] { ++resumes; });
+    Time::SetTimeScale(0.5f);
+    pause.Resume("nobody");
+    RunFor(1.1s);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(CountLogged("Game Resume"), 1);
+}
+
+TEST_F(LevelSystemTest, AFlagTurnsOnWithItsFirstHolderAndOffWithEveryLastRelease) {
+    IsTutorialActiveRuntimeProperty tutorial;
+    std::vector<bool> changes;
+    tutorial.onChange.On(this, [&](bool on) { changes.push_back(on); });
+    tutorial.On(this);
+    tutorial.On("hint");
+    tutorial.Off(this);
+    EXPECT_TRUE(tutorial.value());
+    tutorial.Off("hint");
+    tutorial.Off("nobody");
+    EXPECT_THAT(changes, ElementsAre(true, false, false));
+}
+
+TEST_F(LevelSystemTest, SlowMotionSlowsThePhysicsStepWithTimeAndComesBack) {
+    SlowMotionController slowMotion;
+    const struct {
+        float asked, scale, step;
+    } cases[]{{2, 1, 0.02f}, {0.5f, 0.5f, 0.01f}, {-1, 0, Time::DefaultFixedDeltaTime / 10}};
+    for (const auto& row : cases) {
+        slowMotion.ScaleTo(row.asked);
+        EXPECT_EQ(Time::timeScale(), row.scale);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), row.step);
+    }
+
+    slowMotion.ScaleTo(1);
+    slowMotion.ScaleTo(0.2f, 1, 0.5f);
+    RunFor(0.5s);
+    EXPECT_NEAR(Time::timeScale(), 0.6f, 0.02f);
+    RunFor(1s);
+    EXPECT_NEAR(Time::timeScale(), 0.2f, 0.001f);
+    RunFor(1.1s);
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 }

@@ -66,6 +66,25 @@ TEST_F(SavePropertyTest, ARecordThatIsSetSavesItsLaterChangesButNotNonChanges) {
     EXPECT_FALSE(BonusLevelsSaveData().value()->IsPassed(3));
 }
 
+TEST_F(SavePropertyTest, FreshRecordsReadTheirDefaultsAndEveryAmountIsWritten) {
+    UpgradePropertySaveData speed("Speed");
+    VelkaPushNotificationSaveData reminder;
+    BoostersSaveData boosters;
+    EXPECT_EQ(std::tuple(speed.value()->level(), speed.value()->milestone()), std::tuple(1, 0));
+    EXPECT_EQ(reminder.value()->scheduled(), VelkaPushNotificationRecord::SmallestDate);
+    EXPECT_EQ(reminder.value()->scheduleCount(), 1);
+    EXPECT_EQ(boosters.value()->GetAmount("Magnet"), 0);
+    EXPECT_FALSE(SaveFile::Get().Read("Speed") || SaveFile::Get().Read("BoostersSaveData"));
+
+    int changes = 0;
+    boosters.onChange.On(this, [&] { ++changes; });
+    boosters.value()->SetAmount("Magnet", 2);
+    boosters.value()->SetAmount("Magnet", 2);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(SaveFile::Get().Read("BoostersSaveData")->type, "BoostersSaveData");
+    EXPECT_EQ(SaveFile::Get().Read("BoostersSaveData")->value.Dump(), R"({"_boostersAmount":{"Magnet":2}})");
+}
+
 TEST_F(SavePropertyTest, APlatformValueFollowsTheOverrideThenThePlatformThenTheCommonValue) {
     IntPlatformDecoupledConfig setting;
     FromData(Data::Parse(R"({"_commonValue": 1, "_androidValue": 2})"), setting);
