@@ -70,6 +70,13 @@ TEST_F(JoystickTest, ADragShowsTheJoystickSteersAndDrawsTheBaseAlong) {
     EXPECT_THAT(view->transform()->position(), IsAt(270, 400, 0));
     EXPECT_THAT(knob->position(), IsAt(300, 400, 0));
     EXPECT_THAT(walker->direction, IsAt(0.5f, 0, 0));
+    const auto brightness = [](const Texture& picture, Vector2 at) {
+        const Color color = picture.GetPixel(Math::RoundToInt(at.x), Math::RoundToInt(at.y));
+        return (color.r + color.g + color.b) / 3;
+    };
+    const auto dragged = Screenshot("JoystickDrag");
+    EXPECT_GT(brightness(*dragged, Start + Vector2(30, 0)), 0.8f); // the knob, under the finger
+    EXPECT_LT(brightness(*dragged, Start - Vector2(30, 0)), 0.2f); // the dark base that it leaves
 
     Gestures::MoveTo(Start + Vector2(0, 200));
     EXPECT_THAT(view->transform()->position(), IsAt(270, 540, 0));
@@ -80,6 +87,7 @@ TEST_F(JoystickTest, ADragShowsTheJoystickSteersAndDrawsTheBaseAlong) {
 
     Gestures::Release();
     EXPECT_FALSE(view->activeSelf() || walker->isWalking);
+    EXPECT_LT(brightness(*Screenshot("JoystickReleased"), Start + Vector2(0, 200)), 0.2f);
 }
 
 TEST_F(JoystickTest, StiffnessAndAngleClampShapeTheDirections) {
