@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KorvaltCore.Game/Configs/KCTheme.h"
+#include "Rendering/Material.h"
 #include "Scene/Component.h"
 
 namespace KorvaltCore::Game {
@@ -27,6 +28,17 @@ public:
 
 private:
     bool _hasBoss = false;
+};
+
+/// Makes its material the sky behind the level, once the level starts.
+class LevelSkybox final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("_skybox", _skybox); }
+
+private:
+    void Start() override;
+
+    Ref<Material> _skybox;
 };
 
 /// Keeps the complexity tuner out of this level.

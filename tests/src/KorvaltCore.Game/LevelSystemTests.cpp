@@ -6,6 +6,7 @@
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "LevelSupport/LevelTest.h"
+#include "Rendering/Graphics.h"
 #include "Tweening/Tween.h"
 
 namespace KorvaltCore::Game {
@@ -137,6 +138,11 @@ TEST_F(LevelSystemTest, ALevelOutsideTheStoryReloadsWithoutTouchingTheSave) {
     }
     EXPECT_EQ(LevelNumSaveProperty().value(), 0);
     EXPECT_FALSE(LevelPrevPlayedIndexWinSaveProperty().value());
+}
+
+TEST_F(LevelSystemTest, ALevelBringsItsOwnSky) {
+    Boot(R"("components": {"Level": {}, "LevelInstaller": {}, "LevelSkybox": {"_skybox": "Materials/Sky"}})");
+    EXPECT_EQ(App::Get<Graphics>().sky.get(), Resources::Load<Material>("Materials/Sky"));
 }
 
 TEST_F(LevelSystemTest, AStageWithTheCurrentIdIsRefusedButStillReported) {
