@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 Object::~Object() {
+    --liveCount;
     if (_life) {
         _life->alive = false;
         Release(_life);

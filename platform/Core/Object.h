@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,10 +13,13 @@
 ///     if (door) { door->Open(); }
 class Object {
 public:
-    Object() = default;
-    Object(const Object&) {}
+    Object() { ++liveCount; }
+    Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
+
+    /// How many objects of any kind exist, in every app of the process; for tests that look for leaks.
+    static int LiveCount() { return liveCount; }
 
     /// For the owner: ends the object's life ahead of its deletion. References empty and its callbacks stop.
     void Expire();
@@ -33,6 +37,8 @@ private:
     static void Release(Life* life);
 
     mutable Life* _life = nullptr;
+
+    static inline std::atomic<int> liveCount = 0;
 };
 
 /// Watches an object's life without giving access to it. Also serves as the object's identity, for instance as the key

@@ -119,3 +119,14 @@ TEST(MathTest, RotationsAreLeftHandedAndReadBackAsWritten) {
 }
 
 }
+
+TEST(ObjectTest, EveryObjectIsCountedWhileItLivesCopiesToo) {
+    const int before = Object::LiveCount();
+    {
+        const Object first;
+        const Object copy = first;
+        auto shared = std::make_shared<Object>();
+        EXPECT_EQ(Object::LiveCount(), before + 3);
+    }
+    EXPECT_EQ(Object::LiveCount(), before);
+}

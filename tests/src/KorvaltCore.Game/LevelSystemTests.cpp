@@ -165,17 +165,18 @@ TEST_F(LevelSystemTest, FiftyReloadsLeaveNothingBehind) {
         EXPECT_TRUE(RunUntilReloaded());
         RunFor(2s);
         TransitionOverlay& cover = *Resolve<TransitionOverlayManager>()->overlay();
-        return std::tuple(SceneObject::LiveCount(), RunningRoutineCount(), Tween::ActiveCount(),
+        return std::tuple(Object::LiveCount(), SceneObject::LiveCount(), RunningRoutineCount(), Tween::ActiveCount(),
                           app().On(FramePhase::Update).count(), hub().parent->subs.size(),
                           Resolve<PauseController>()->onPause.count(), LevelManager::onLevelRun().count(),
                           hub().parent->Get<KCSgnlPrj::BaseSignals::SceneLoad>().count(), cover.showComplete().count(),
                           cover.hideComplete().count());
     };
-    const auto first = reloadAndCount();
-    for (int i = 0; i < 49; ++i) {
-        ASSERT_EQ(reloadAndCount(), first);
+    reloadAndCount(); // the first reload makes what every later one reuses
+    const auto settled = reloadAndCount();
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(reloadAndCount(), settled);
     }
-    EXPECT_EQ(CountLogged("[Level] Starting level"), 51);
+    EXPECT_EQ(CountLogged("[Level] Starting level"), 53);
 }
 
 TEST_F(LevelSystemTest, AnUpdateBacksTheSaveUpAndResetsLoopedProgressOnce) {
