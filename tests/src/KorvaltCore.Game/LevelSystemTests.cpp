@@ -81,6 +81,32 @@ TEST_F(LevelSystemTest, TheSavedNumberChoosesTheLoopAndTheLevel) {
     }
 }
 
+TEST_F(LevelSystemTest, ARequestedLevelIsPlayedOnce) {
+    UseFiveLevels(5, LoopType::Repeat);
+    Boot();
+    LevelManager::instance().RequestLevelToLoadNext(AssetReference("L3"));
+    for (const char* expected : {"L3(Clone)", "L0(Clone)"}) {
+        level()->Restart();
+        ASSERT_TRUE(RunUntilReloaded());
+        EXPECT_EQ(level()->name(), expected);
+    }
+    EXPECT_FALSE(LevelManager::instance().runFromScene());
+}
+
+TEST_F(LevelSystemTest, ALevelPlacedInTheSceneIsRunAsItIs) {
+    WriteContent("Scenes/GameScene", R"({"children": [
+        {"name": "Context", "components": {"SceneContext": {"_autoRun": false}, "SceneContextRunner": {},
+            "FixtureSceneInstaller": {"_mainCamera": "@CameraRig/Camera", "_cameraRigBrain": "@CameraRig/Camera",
+                "_windowContainer": "@Canvas/Windows"}}},
+        {"name": "CameraRig", "template": "Templates/CameraRig"},
+        {"name": "Canvas", "template": "Templates/UI/MainCanvas"},
+        {"name": "Placed", "template": "EmptyLevel"}]})");
+    Boot();
+    EXPECT_EQ(level()->name(), "Placed");
+    EXPECT_TRUE(LevelManager::instance().runFromScene());
+    EXPECT_EQ(CountLogged("[LevelLoader]"), 0);
+}
+
 TEST_F(LevelSystemTest, ARandomLoopRepeatsALostLevelButNeverAWonOne) {
     UseFiveLevels(3, LoopType::RandomAfterFirst);
     LevelNumSaveProperty().SetValue(6);
