@@ -2,6 +2,7 @@
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
 #include "KorvaltCore.Game/Controllers/SlowMotionController.h"
+#include "KorvaltCore.Game/LevelSystem/LevelController.h"
 #include "KorvaltCore.Game/Misc/AppVersion.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
@@ -139,9 +140,15 @@ TEST_F(LevelSystemTest, ARevivedLevelEndsAgainAndOnlyAWinLogsItsTimes) {
     Boot();
     int fails = 0;
     hub().Get<KCSgnl::LevelSignals::Fail>().On(this, [&] { ++fails; });
+    const LevelTime& time = Resolve<LevelController>()->time;
+    level()->Play();
+    RunFor(1s);
+    EXPECT_NEAR(time.GetPlayTime(), 1, 0.02f); // still going
     level()->Finish();
     level()->Fail();
     level()->Fail();
+    RunFor(1s);
+    EXPECT_NEAR(time.GetPlayTime(), 1, 0.02f);                  // ended with the failure
     EXPECT_TRUE(LevelPrevPlayedIndexWinSaveProperty().value()); // it had finished
     EXPECT_EQ(CountLogged("Level times"), 0);
 
