@@ -236,6 +236,12 @@ TEST_F(LevelSystemTest, AnUpdateBacksTheSaveUpAndResetsLoopedProgressOnce) {
     Reboot();
     EXPECT_EQ(LastRunAppVersionSaveProperty().value(), "1.9.5");
     EXPECT_EQ(CountLogged("Last run version is lower. Creating backup..."), 1);
+
+    LevelNumSaveProperty().SetValue(1);
+    config.version = "1.10.0";
+    Reboot();
+    EXPECT_EQ(CountLogged("Didn't reset levels, curr level is lower."), 1);
+    EXPECT_EQ(LevelNumSaveProperty().value(), 1);
 }
 
 TEST_F(LevelSystemTest, VersionsCompareNumberByNumber) {
