@@ -1,0 +1,149 @@
+#include "PayingTest.h"
+
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+#include "TestSupport/Gestures.h"
+
+namespace KorvaltCore::IdleArcade {
+
+namespace {
+
+/// Where the finger goes down, in pixels of the headless screen.
+constexpr Vector2 FingerHome{270, 300};
+/// How far the finger leans for a full-speed walk: within the joystick's reach, so that its base stays put. The
+/// camera looks along +z, so screen up is forward.
+constexpr float FingerReach = 55;
+
+class PayingFixtureInstaller final : public Installer {
+public:
+    void InstallBindings() override {
+        BindInterfacesAndBaseAndSelfTo<SceneStateHandler, PayingStateHandler>(container).Eager();
+    }
+};
+
+class PayingUnitsInstaller final : public Installer {
+public:
+    void InstallBindings() override { BindDefault<PayingUnitsController>(container); }
+};
+
+CONTENT_TYPE(PayingFixtureInstaller);
+CONTENT_TYPE(PayingUnitsInstaller);
+
+}
+
+CONTENT_TYPE(PayingUnitsList);
+
+void PayingStateHandler::Switch(std::string_view state) {
+    for (ISwitchableByState* switchable : _switchables) {
+        if (switchable->HasDeactivationState(state) && switchable->isActive()) {
+            switchable->Deactivate();
+        } else if (switchable->HasActivationState(state) && !switchable->isActive()) {
+            switchable->Activate();
+        }
+    }
+}
+
+PayingTest::PayingTest() : LevelTest({"src/KorvaltCore.IdleArcade/PayingContent"}) {}
+
+void PayingTest::BootLevel(std::string_view children, std::string_view components) {
+    configure = [this](GameCoreSettings& settings) {
+        settings.softCurrency.enableSoftCurrency.SetRuntimeValue(true);
+        settings.softCurrency.startAmount.SetRuntimeValue(startMoney);
+    };
+    _level = fmt::format(R"(
+        "components": {{"PayingFixtureInstaller": {{}}, "IdleArcadeSceneInstaller": {{}}, "ProductsInstaller": {{}} {0}{1}}},
+        "children": [
+            {{"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
+              "components": {{"BoxCollider": {{"size": [40, 1, 40]}}}}}},
+            {{"name": "Grid", "components": {{"Pathfinder": {{"graphs": [
+                {{"name": "Main", "width": 120, "depth": 120, "nodeSize": 0.25}}]}}}}}},
+            {{"name": "Player", "template": "Templates/PayingPlayer"}} {2}{3}])",
+                         components.empty() ? "" : ", ", components, children.empty() ? "" : ", ", children);
+    Boot(_level);
+    RunFor(1.5s); // until the cover has lifted
+}
+
+void PayingTest::RebootLevel() {
+    Reboot();
+    RunFor(1.5s); // until the cover has lifted
+}
+
+void PayingTest::StandUntilPayingStops() {
+    const Ref paying = Resolve<GraduallyPayingController>();
+    ASSERT_TRUE(RunUntil([&] { return paying->isRunning(); }, 3s));
+    ASSERT_TRUE(RunUntil([&] { return !paying->isRunning(); }, 30s));
+}
+
+std::string PayingTest::Unit(int index, Vector3 position) {
+    return fmt::format(R"({{"name": "Unit{0}", "position": [{1}, 0, {2}], "components": {{"UnitView": {{}}}},
+        "children": [
+            {{"name": "PaySection", "template": "Templates/Paying/UnitPaySection"}},
+            {{"name": "Work", "active": false,
+              "components": {{"WorkSection": {{}}, "ConfettiAndScaleUpWorkSectionAppearAnimationItem": {{}},
+                "MeshRenderer": {{"mesh": "Models/Store/Podium"}}}}}}]}})",
+                       index, position.x, position.z);
+}
+
+std::string PayingTest::UnitRow(int count, std::string_view listOptions) {
+    std::string units;
+    for (int i = 0; i < count; ++i) {
+        units += (i ? ", " : "") + Unit(i, {3.0f * static_cast<float>(i) - 3, 0, 4});
+    }
+    return fmt::format(R"({{"name": "Units", "components": {{"ObjectContext": {{}}, "PayingUnitsInstaller": {{}},
+        "SceneBinding": {{"_components": ["@.:PayingUnitsList"]}},
+        "PayingUnitsList": {{"_priceConfig": {{"type": "UpgradePropertyDataConfig", "id": "UnitPrices",
+            "priceConfig": {{"start": 100, "step": 50, "formula": "Plus"}}}} {0}{1}}}}},
+        "children": [{2}]}})",
+                       listOptions.empty() ? "" : ", ", listOptions, units);
+}
+
+PayingUnitsController* PayingTest::units() const {
+    return Find<ObjectContext>("Units")->container().Resolve<PayingUnitsController>();
+}
+
+UnitPaySection* PayingTest::section(int unit) const {
+    return Find<UnitView>(fmt::format("Units/Unit{}", unit))->paySection();
+}
+
+MainCharacterView* PayingTest::player() const {
+    return Resolve<InteractorCharactersCollection>()->mainCharacterView();
+}
+
+void PayingTest::Steer(Vector3 direction) {
+    const Vector2 lean = FingerHome + Vector2(direction.x, direction.z) * FingerReach;
+    if (!_fingerDown) {
+        _fingerDown = true;
+        Gestures::Press(FingerHome);
+    }
+    Gestures::MoveTo(lean);
+}
+
+bool PayingTest::WalkTo(Vector3 target, float tolerance) {
+    const Transform* body = player()->transform();
+    bool arrived = false;
+    for (int frame = 0; frame < 60 * 30 && !arrived; ++frame) {
+        Vector3 away = target - body->position();
+        away.y = 0;
+        const float distance = glm::length(away);
+        arrived = distance <= tolerance;
+        if (!arrived) {
+            // Slows down near the end, so as not to overshoot.
+            Steer(away / distance * std::clamp(distance, 0.35f, 1.0f));
+        }
+    }
+    if (_fingerDown) {
+        _fingerDown = false;
+        Gestures::Release();
+    }
+    return arrived;
+}
+
+void PayingTest::WalkFor(Vector3 direction, Duration time) {
+    for (int frame = 0; frame < static_cast<int>(time.count() * 60); ++frame) {
+        Steer(direction);
+    }
+    _fingerDown = false;
+    Gestures::Release();
+}
+
+}
