@@ -23,7 +23,17 @@ public:
 
 class PayingUnitsInstaller final : public Installer {
 public:
-    void InstallBindings() override { BindDefault<PayingUnitsController>(container); }
+    void Describe(Fields& fields) override { fields("_inAnyOrder", _inAnyOrder); }
+    void InstallBindings() override {
+        if (_inAnyOrder) {
+            BindDefault<PayingIndexedUnitsController>(container);
+        } else {
+            BindDefault<PayingUnitsController>(container);
+        }
+    }
+
+private:
+    bool _inAnyOrder = false;
 };
 
 CONTENT_TYPE(PayingFixtureInstaller);
@@ -84,21 +94,26 @@ std::string PayingTest::Unit(int index, Vector3 position) {
                        index, position.x, position.z);
 }
 
-std::string PayingTest::UnitRow(int count, std::string_view listOptions) {
+std::string PayingTest::UnitRow(int count, std::string_view listOptions, bool inAnyOrder) {
     std::string units;
     for (int i = 0; i < count; ++i) {
         units += (i ? ", " : "") + Unit(i, {3.0f * static_cast<float>(i) - 3, 0, 4});
     }
-    return fmt::format(R"({{"name": "Units", "components": {{"ObjectContext": {{}}, "PayingUnitsInstaller": {{}},
+    return fmt::format(
+        R"({{"name": "Units", "components": {{"ObjectContext": {{}}, "PayingUnitsInstaller": {{"_inAnyOrder": {3}}},
         "SceneBinding": {{"_components": ["@.:PayingUnitsList"]}},
         "PayingUnitsList": {{"_priceConfig": {{"type": "UpgradePropertyDataConfig", "id": "UnitPrices",
             "priceConfig": {{"start": 100, "step": 50, "formula": "Plus"}}}} {0}{1}}}}},
         "children": [{2}]}})",
-                       listOptions.empty() ? "" : ", ", listOptions, units);
+        listOptions.empty() ? "" : ", ", listOptions, units, inAnyOrder);
 }
 
 PayingUnitsController* PayingTest::units() const {
     return Find<ObjectContext>("Units")->container().Resolve<PayingUnitsController>();
+}
+
+PayingIndexedUnitsController* PayingTest::indexedUnits() const {
+    return Find<ObjectContext>("Units")->container().Resolve<PayingIndexedUnitsController>();
 }
 
 UnitPaySection* PayingTest::section(int unit) const {

@@ -3,6 +3,7 @@
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/States/SceneStateHandler.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
+#include "KorvaltCore.IdleArcade/Controllers/VariousContext/InconsistentOpeningUnitsController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/SequentialOpeningUnitsController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "LevelSupport/LevelTest.h"
@@ -20,11 +21,13 @@ public:
 class PayingUnitsList final : public UnitViews<UnitView> {};
 
 class PayingUnitsController final : public SequentialOpeningUnitsController<UnitView, PayingUnitsList> {
-public:
-    using SequentialOpeningUnitsController::SaveAsPayed;
-
-private:
     std::string saveKey() const override { return "PayingUnits"; }
+};
+
+/// The same row, sold in any order.
+class PayingIndexedUnitsController final : public InconsistentOpeningUnitsController<UnitView, PayingUnitsList> {
+    std::string saveKey() const override { return "PayingIndexedUnits"; }
+    std::vector<int> defaultPayedIndexes() const override { return {0}; }
 };
 
 /// A small level of the idle-arcade module on a floor with a walking grid: the module's scene services, a player that
@@ -53,8 +56,10 @@ protected:
     /// A unit of the row that `UnitRow` writes, with its pay section and a work section that swells up.
     static std::string Unit(int index, Vector3 position);
     /// A row of units whose prices are 100, 150, 200... from the second on; the first is open from the start.
-    static std::string UnitRow(int count, std::string_view listOptions = {});
+    /// With `inAnyOrder`, `indexedUnits` sells them.
+    static std::string UnitRow(int count, std::string_view listOptions = {}, bool inAnyOrder = false);
     PayingUnitsController* units() const;
+    PayingIndexedUnitsController* indexedUnits() const;
     UnitPaySection* section(int unit) const;
 
     int startMoney = 0;

@@ -66,9 +66,13 @@ TEST_F(UnitRowTest, StepsOffWithTheRestStillToPayAndFindsItThereAfterARestart) {
     EXPECT_EQ(section(1)->leftToPay(), 70);
     ASSERT_TRUE(WalkTo(spot(1)));
     StandUntilPayingStops();
+    // Stepping off at once: the paid unit is no longer the open one, so its price is not credited to the next.
+    WalkFor({-1, 0, -1}, 0.5s);
     EXPECT_EQ(money()->total(), 900);
     EXPECT_EQ(payedCount(), 2);
     EXPECT_EQ(savedPayed(), 0);
+    RebootLevel();
+    EXPECT_EQ(section(2)->leftToPay(), 150);
 }
 
 // Wherever a kill falls, what left the balance is in a partial payment or a price paid.
@@ -85,6 +89,105 @@ TEST_F(UnitRowTest, AKillAtAnyFrameOfAPaymentKeepsEveryCoin) {
         const int open = payedCount();
         EXPECT_EQ(section(open)->leftToPay() + savedPayed(), units()->GetUnitPrice(open));
     }
+}
+
+TEST_F(UnitRowTest, InstalmentsFollowThePriceAndStopWhenTheMoneyRunsOut) {
+    const struct {
+        double balance;
+        int needToPay;
+        std::vector<int> instalments;
+        int noMoney;
+    } cases[]{{1000, 100, std::vector(20, 5), 0},
+              {1000, 7, std::vector(7, 1), 0},
+              {1000, 1000, std::vector(20, 50), 0},
+              {12.7, 1000, {12}, 1},
+              {0.5, 100, {}, 1},
+              {0, 100, {}, 1}};
+    const Ref paying = Resolve<GraduallyPayingController>();
+    for (const auto& [balance, needToPay, expected, expectedNoMoney] : cases) {
+        SCOPED_TRACE(needToPay);
+        money()->Use(money()->total());
+        money()->Earn(balance);
+        instalments.clear();
+        std::vector<int> paid;
+        int noMoney = 0;
+        paying->Run({this, [&](int amount) { paid.push_back(amount); }}, needToPay, section(2)->payPoint(),
+                    {this, [&] { ++noMoney; }});
+        ASSERT_TRUE(RunUntil([&] { return !paying->isRunning(); }, 5s));
+        EXPECT_EQ(paid, expected);
+        EXPECT_EQ(instalments, expected);
+        EXPECT_EQ(noMoney, expectedNoMoney);
+    }
+}
+
+TEST_F(UnitRowTest, ASectionWithNothingLeftToPayIsBoughtWhenItIsPaid) {
+    section(1)->SetPayed(section(1)->price());
+    Resolve<GraduallyPayingController>()->Run(section(1));
+    ASSERT_TRUE(RunUntil([&] { return section(2)->state() == PaySectionState::Unlocked; }, 3s));
+    EXPECT_EQ(payedCount(), 2);
+    EXPECT_EQ(money()->total(), 1000);
+}
+
+// A unit whose price what was paid already covers is bought, and stays bought.
+TEST_F(UnitRowTest, APaymentThatCoversThePriceBuysTheUnitForGood) {
+    units()->saveData().value()->SetPayed(120);
+    units()->Validate(false);
+    EXPECT_EQ(section(1)->state(), PaySectionState::Payed);
+    EXPECT_EQ(section(2)->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(section(2)->leftToPay(), 150);
+
+    RebootLevel();
+    EXPECT_EQ(payedCount(), 2);
+    EXPECT_EQ(savedPayed(), 0);
+    EXPECT_EQ(section(1)->state(), PaySectionState::Payed);
+    EXPECT_EQ(section(2)->leftToPay(), 150);
+}
+
+class VideoUnitsTest : public PayingTest {
+protected:
+    void SetUp() override {
+        startMoney = 1000;
+        BootLevel(UnitRow(4, R"("_enableRvBuying": true, "_unitNumsPayingViaRv": [1, 2])"));
+    }
+};
+
+// Only a count of videos is saved, so the videos are offered one at a time, in order.
+TEST_F(VideoUnitsTest, VideoUnitsAreOfferedOneAtATimeAndMoneyUnitsArePricedAmongThemselves) {
+    EXPECT_EQ(section(1)->state(), PaySectionState::Unlocked);
+    EXPECT_TRUE(section(1)->isRv());
+    EXPECT_TRUE(section(1)->paySpot()->transform()->Find("Scaled/Video")->sceneObject()->activeSelf());
+    EXPECT_EQ(section(2)->state(), PaySectionState::Locked);
+    EXPECT_EQ(section(3)->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(section(3)->leftToPay(), 100);
+
+    section(1)->onPayed.Dispatch(section(1)); // the video was watched
+    ASSERT_TRUE(RunUntil([&] { return section(2)->state() == PaySectionState::Unlocked; }, 3s));
+    EXPECT_TRUE(section(2)->isRv());
+
+    RebootLevel();
+    EXPECT_EQ(section(1)->state(), PaySectionState::Payed);
+    EXPECT_EQ(section(2)->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(money()->total(), 1000);
+}
+
+TEST_F(PayingTest, UnitsSoldInAnyOrderAreEachPricedByTheirPlaceAndKeptByIndex) {
+    startMoney = 1000;
+    BootLevel(UnitRow(4, R"("_enableRvBuying": true, "_unitNumsPayingViaRv": [1])", /*inAnyOrder*/ true));
+    EXPECT_EQ(section(0)->state(), PaySectionState::Payed);
+    EXPECT_TRUE(section(1)->isRv());
+    EXPECT_EQ(section(2)->leftToPay(), 100);
+    EXPECT_EQ(section(3)->leftToPay(), 150);
+
+    ASSERT_TRUE(WalkTo(section(3)->payPoint()->position()));
+    StandUntilPayingStops();
+    WalkFor({0, 0, -1}, 0.5s);
+    EXPECT_TRUE(indexedUnits()->saveData().value()->IsPayed(3));
+
+    RebootLevel();
+    EXPECT_EQ(money()->total(), 850);
+    EXPECT_EQ(section(3)->state(), PaySectionState::Payed);
+    EXPECT_EQ(section(2)->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(section(2)->leftToPay(), 100);
 }
 
 }
