@@ -59,6 +59,7 @@ void PayingTest::BootLevel(std::string_view children, std::string_view component
     configure = [this](GameCoreSettings& settings) {
         settings.softCurrency.enableSoftCurrency.SetRuntimeValue(true);
         settings.softCurrency.startAmount.SetRuntimeValue(startMoney);
+        settings.upgrades.enable.SetRuntimeValue(true);
     };
     _level = fmt::format(R"(
         "components": {{"PayingFixtureInstaller": {{}}, "IdleArcadeSceneInstaller": {{}}, "ProductsInstaller": {{}} {0}{1}}},

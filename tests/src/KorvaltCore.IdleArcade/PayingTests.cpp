@@ -1,6 +1,8 @@
+#include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradeSpotView.h"
 #include "PayingTest.h"
 
 namespace KorvaltCore::IdleArcade {
@@ -188,6 +190,61 @@ TEST_F(PayingTest, UnitsSoldInAnyOrderAreEachPricedByTheirPlaceAndKeptByIndex) {
     EXPECT_EQ(section(3)->state(), PaySectionState::Payed);
     EXPECT_EQ(section(2)->state(), PaySectionState::Unlocked);
     EXPECT_EQ(section(2)->leftToPay(), 100);
+}
+
+class UpgradeSpotTest : public PayingTest {
+protected:
+    void SetUp() override {
+        WriteContent("Hands", R"({"type": "UpgradePropertyDataConfig", "id": "Hands", "maxLevel": 3,
+            "priceConfig": {"start": 100, "step": 100, "formula": "Plus"}})");
+        startMoney = 1000;
+        BootLevel(R"({"name": "Upgrade", "position": [3, 0, -3], "layer": "Trigger", "components": {
+            "ObjectContext": {}, "UpgradeSpotInstaller": {"_view": "@.:UpgradeSpotView", "_upgradeConfig": "Hands"},
+            "UpgradeSpotView": {}, "UpgradePaySection": {}, "PaySectionInteractItem": {"_instant": true, "_continued": true},
+            "BoxCollider": {"size": [1.2, 1, 1.2], "center": [0, 0.5, 0], "isTrigger": true}},
+            "children": [{"name": "PaySpot", "template": "Templates/Paying/PaySpot"}]})");
+    }
+
+    UpgradePaySection* section() const { return Find<UpgradeSpotView>("Upgrade")->paySection(); }
+    UpgradePropertyModel* upgrade() const {
+        return Resolve<UpgradesController>()->GetModel(Resources::Load<UpgradePropertyDataConfig>("Hands"));
+    }
+    std::string label() const {
+        return section()->paySpot()->transform()->Find("Scaled/Price")->GetComponent<WorldText>()->text();
+    }
+    void PayAtTheSpot() {
+        ASSERT_TRUE(WalkTo(section()->payPoint()->position()));
+        StandUntilPayingStops();
+        WalkFor({0, 0, 1}, 0.5s);
+    }
+};
+
+TEST_F(UpgradeSpotTest, LevelsAreBoughtOnFootAndWhatWasPaidDoesNotCountTowardsTheNext) {
+    const int firstLevel = upgrade()->level();
+    const int firstPrice = upgrade()->priceInt();
+    ASSERT_TRUE(WalkTo(section()->payPoint()->position()));
+    ASSERT_TRUE(RunUntil([&] { return money()->total() <= 1000 - 30; }, 3s));
+    WalkFor({0, 0, 1}, 0.5s);
+    const int partial = section()->payed();
+    ASSERT_GT(partial, 0);
+    RebootLevel();
+    EXPECT_EQ(section()->leftToPay(), firstPrice - partial);
+
+    // Killed right after the purchase, before stepping off: the step is bought and nothing is owed on the next.
+    ASSERT_TRUE(WalkTo(section()->payPoint()->position()));
+    StandUntilPayingStops();
+    EXPECT_EQ(upgrade()->level(), firstLevel + 1);
+    RebootLevel();
+    EXPECT_EQ(section()->payed(), 0);
+    EXPECT_EQ(section()->leftToPay(), upgrade()->priceInt());
+    EXPECT_EQ(money()->total(), 1000 - firstPrice);
+
+    PayAtTheSpot();
+    RebootLevel();
+    EXPECT_TRUE(upgrade()->isMaxLevel());
+    EXPECT_EQ(label(), "MAX");
+    EXPECT_FALSE(section()->paySpot()->active);
+    EXPECT_FALSE(section()->interactItem()->enabled());
 }
 
 }
