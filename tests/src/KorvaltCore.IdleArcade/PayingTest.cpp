@@ -134,10 +134,10 @@ void PayingTest::Steer(Vector3 direction) {
     Gestures::MoveTo(lean);
 }
 
-bool PayingTest::WalkTo(Vector3 target, float tolerance) {
+bool PayingTest::WalkTo(Vector3 target, float tolerance, int maxFrames) {
     const Transform* body = player()->transform();
     bool arrived = false;
-    for (int frame = 0; frame < 60 * 30 && !arrived; ++frame) {
+    for (int frame = 0; frame < maxFrames && !arrived; ++frame) {
         Vector3 away = target - body->position();
         away.y = 0;
         const float distance = glm::length(away);

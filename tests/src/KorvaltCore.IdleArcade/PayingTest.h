@@ -39,8 +39,9 @@ protected:
     /// `children` is a JSON list of the level's own objects; `components` are added to the level's root.
     void BootLevel(std::string_view children, std::string_view components = {});
 
-    /// Walks the player there with the joystick, as a finger would, and lets go. False if it does not get there.
-    [[nodiscard]] bool WalkTo(Vector3 target, float tolerance = 0.3f);
+    /// Walks the player there with the joystick, as a finger would, and lets go. False if it does not get there within
+    /// that many frames.
+    [[nodiscard]] bool WalkTo(Vector3 target, float tolerance = 0.3f, int maxFrames = 60 * 30);
     /// Walks off in that direction for a while.
     void WalkFor(Vector3 direction, Duration time);
 

@@ -41,6 +41,7 @@ void MoneyStorage::Inject(Injector& inject) {
     inject(softCurrencyPresenter);
     inject(playerSoftCurrencyCollectModel);
     inject(popUpSpawnerController);
+    inject(initializableManager);
 }
 
 void MoneyStorageModule::Describe(Fields& fields) {
@@ -48,6 +49,7 @@ void MoneyStorageModule::Describe(Fields& fields) {
 }
 
 void MoneyStorage::Construct() {
+    initializableManager->Add(this);
     Ref(interactItem())->onInteract.On(this, &MoneyStorage::OnInteract);
     if (!_arrangeChildrenContainer->includeInactive()) {
         Log::Warning("Disabled includeInactive could cause errors.");

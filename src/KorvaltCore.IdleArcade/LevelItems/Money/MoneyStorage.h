@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Injection/Container.h"
 #include "KorvaltCore.Game/Core/CoreBehaviour.h"
 #include "KorvaltCore.Game/LevelSystem/LevelItem.h"
 #include "KorvaltCore.Game/Misc/BoundsMB.h"
@@ -47,6 +48,7 @@ private:
     Ref<SoftCurrencyPresenter> softCurrencyPresenter;
     Ref<PlayerSoftCurrencyCollectModel> playerSoftCurrencyCollectModel;
     Ref<PopUpSpawnerController> popUpSpawnerController;
+    Ref<InitializableManager> initializableManager;
 
     Ref<BoundsMB> _moneyTemplate;
     Ref<BoundsMBArrangeChildren> _arrangeChildrenContainer;

@@ -1,0 +1,90 @@
+#include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
+#include "PayingTest.h"
+
+namespace KorvaltCore::IdleArcade {
+namespace {
+
+class MoneyPileTest : public PayingTest {
+protected:
+    void SetUp() override {
+        startMoney = 10;
+        BootLevel(R"({"name": "Desk", "position": [0, 0, 4],
+            "components": {"ObjectContext": {}, "MoneyStorageModule": {"_moneyStorage": "@./Pile:MoneyStorage"}},
+            "children": [{"name": "Pile", "template": "Templates/Money/MoneyStorage"}]})");
+    }
+
+    MoneyStorage* pile() const { return Find<MoneyStorage>("Desk/Pile"); }
+    int saved() const { return pile()->amountCollected(); }
+    /// The wads that can be seen on the pile.
+    int shownBills() const {
+        int shown = 0;
+        for (const Transform* bill : pile()->transform()->Find("Pile")->children()) {
+            shown += bill->sceneObject()->activeSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+    void Collect() { ASSERT_TRUE(WalkTo(pile()->transform()->position())); }
+};
+
+TEST_F(MoneyPileTest, MoneyIsSavedTheMomentItLandsAndTheBalanceGetsAllOfItOnFoot) {
+    pile()->AddWithAnimation({0, 1, 0}, 37, 5, 0);
+    EXPECT_EQ(saved(), 37);
+    RunFor(1.5s);
+    EXPECT_EQ(shownBills(), 5);
+
+    RebootLevel();
+    EXPECT_EQ(saved(), 37);
+    EXPECT_EQ(shownBills(), 4); // a wad for every ten
+
+    Collect();
+    EXPECT_EQ(money()->total(), 47);
+    EXPECT_EQ(saved(), 0);
+    RunFor(1s);
+    EXPECT_EQ(shownBills(), 0);
+    RebootLevel();
+    EXPECT_EQ(money()->total(), 47);
+    EXPECT_EQ(shownBills(), 0);
+}
+
+TEST_F(MoneyPileTest, ARestoredPileShowsAWadForEveryTenUpToTwoHundred) {
+    const struct {
+        int amount, bills;
+    } cases[]{{0, 0}, {1, 1}, {10, 1}, {11, 2}, {2000, 200}, {5000, 200}};
+    for (const auto& [amount, bills] : cases) {
+        SCOPED_TRACE(amount);
+        pile()->amountCollectedSaveProperty->SetValue(amount);
+        RebootLevel();
+        EXPECT_EQ(shownBills(), bills);
+    }
+}
+
+// Wads that are being collected are hidden one by one; new money must not take them over meanwhile.
+TEST_F(MoneyPileTest, MoneyThatLandsWhileAPileIsCollectedStaysOnThePile) {
+    pile()->AddWithAnimation({0, 1, 0}, 100, 100, 0);
+    RunFor(2s);
+    Collect();
+    pile()->AddWithAnimation({0, 1, 0}, 3, 3, 0);
+    RunFor(3s);
+    EXPECT_EQ(shownBills(), 3);
+    EXPECT_EQ(saved(), 3);
+    for (const Transform* bill : pile()->transform()->Find("Pile")->children()) {
+        if (bill->sceneObject()->activeSelf()) {
+            EXPECT_LT(bill->position().y, 0.5f);
+        }
+    }
+}
+
+TEST_F(MoneyPileTest, AKillAtAnyFrameOfACollectionKeepsEveryCoin) {
+    pile()->AddWithAnimation({0, 1, 0}, 90, 9, 0);
+    for (int frames = 20; saved() > 0; ++frames) {
+        SCOPED_TRACE(frames);
+        ASSERT_LT(frames, 200);
+        static_cast<void>(WalkTo(pile()->transform()->position(), 0.3f, frames));
+        RebootLevel();
+        EXPECT_EQ(money()->total() + saved(), 100);
+    }
+    EXPECT_EQ(money()->total(), 100);
+}
+
+}
+}
