@@ -1,0 +1,96 @@
+#include "KorvaltCore.IdleArcade/Controllers/RoomContext/RoomSensorController.h"
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/RoomsOpeningControllerOld.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Rooms/RoomOpeningSpot.h"
+#include "KorvaltCore.IdleArcade/Saves/RoomsSaveData.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+#include "PayingTest.h"
+
+namespace KorvaltCore::IdleArcade {
+namespace {
+
+/// The way into the second room is open from the start.
+class AlwaysMetCondition final : public ConditionRosProvider {
+public:
+    bool IsConditionMet() const override { return true; }
+};
+
+class RoomOpeningInstaller final : public Installer {
+public:
+    void InstallBindings() override {
+        BindDefault<RoomsOpeningControllerOld>(container);
+        BindInterfacesAndBaseAndSelfTo<ConditionRosProvider, AlwaysMetCondition>(container).Eager();
+    }
+};
+
+CONTENT_TYPE(RoomOpeningInstaller);
+
+std::string RoomJson(std::string_view id, Vector3 position) {
+    return fmt::format(R"({{"name": "{0}", "position": [{1}, 0, {2}], "components": {{
+            "Room": {{"_insideSensor": "@./Floor:BoxCollider",
+                "_dataConfig": "{0}Room"}},
+            "ObjectContext": {{}}, "RoomInstaller": {{}}}},
+        "children": [{{"name": "Floor", "layer": "Trigger",
+            "components": {{"BoxCollider": {{"size": [6, 2, 6], "center": [0, 1, 0], "isTrigger": true}}}}}}]}})",
+                       id, position.x, position.z);
+}
+
+class RoomOpeningTest : public PayingTest {
+protected:
+    void SetUp() override {
+        startMoney = 1000;
+        WriteContent("HallRoom", R"({"type": "RoomDataConfig", "id": "Hall", "stateAtStart": "Payed"})");
+        WriteContent("ShopRoom", R"({"type": "RoomDataConfig", "id": "Shop", "stateAtStart": "Locked"})");
+        BootLevel(fmt::format(R"({{"name": "Rooms", "components": {{"RoomsList": {{"_priceConfig": {{
+                    "type": "UpgradePropertyDataConfig", "id": "RoomPrices", "priceConfig": {{"start": 100, "step": 100}}}}}},
+                "SceneBinding": {{"_components": ["@.:RoomsList"]}}}},
+                "children": [{0}, {1}]}},
+            {{"name": "Entrance", "position": [3, 0, 3], "layer": "Trigger", "components": {{
+                "ByConditionRoomOpeningSpot": {{"_roomConfig": "ShopRoom", "_queueOrder": 1}},
+                "RoomOpeningSpotInteractItem": {{"_instant": true, "_continued": true}},
+                "BoxCollider": {{"size": [1.2, 1, 1.2], "center": [0, 0.5, 0], "isTrigger": true}},
+                "SceneBinding": {{"_components": ["@.:ByConditionRoomOpeningSpot"]}}}},
+                "children": [{{"name": "PaySpot", "template": "Templates/Paying/PaySpot"}}]}})",
+                              RoomJson("Hall", {0, 0, 0}), RoomJson("Shop", {8, 0, 0})),
+                  R"("RoomOpeningInstaller": {})");
+    }
+
+    RoomOpeningSpot* spot() const { return Find<RoomOpeningSpot>("Entrance"); }
+    Room* shop() const { return Find<Room>("Rooms/Shop"); }
+    bool isShopSaved() const { return Resolve<RoomsSaveData>()->value()->IsRoomActive("Shop"); }
+};
+
+TEST_F(RoomOpeningTest, TheRoomIsBoughtAtItsEntranceAndStaysOpen) {
+    EXPECT_EQ(spot()->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(spot()->leftToPay(), 100);
+    EXPECT_FALSE(shop()->sceneObject()->activeSelf());
+    EXPECT_EQ(level()->currentStage()->id(), "Hall");
+
+    ASSERT_TRUE(WalkTo(spot()->payPoint()->position()));
+    StandUntilPayingStops();
+    EXPECT_TRUE(isShopSaved());
+    EXPECT_TRUE(shop()->isActive);
+    EXPECT_EQ(spot()->state(), PaySectionState::Payed);
+
+    RebootLevel();
+    EXPECT_EQ(money()->total(), 900);
+    EXPECT_TRUE(shop()->isActive);
+    EXPECT_EQ(spot()->state(), PaySectionState::Payed);
+    EXPECT_EQ(level()->currentStage()->id(), "Shop");
+}
+
+// Each instalment is in "PayedToOpen" the frame it leaves the balance.
+TEST_F(RoomOpeningTest, AKillAtAnyFrameOfARoomsPaymentKeepsEveryCoin) {
+    for (int frames = 0; !isShopSaved(); frames += 4) {
+        SCOPED_TRACE(frames);
+        ASSERT_LT(frames, 200);
+        ASSERT_TRUE(WalkTo(spot()->payPoint()->position()));
+        Step(frames);
+        RebootLevel();
+        const double paid = isShopSaved() ? spot()->price() : spot()->payed();
+        EXPECT_EQ(money()->total() + paid, 1000);
+    }
+}
+
+}
+}
