@@ -1,0 +1,94 @@
+#include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
+#include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsSpawnController.h"
+#include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsWaitLineController.h"
+#include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
+#include "KorvaltCore.IdleArcade/Models/VisitorCharacterModel.h"
+#include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
+#include "PayingTest.h"
+
+namespace KorvaltCore::IdleArcade {
+namespace {
+
+using WaitPoint = VisitorsWaitLineController::WaitPoint;
+using VisitorWrapper = VisitorsWaitLineController::VisitorWrapper;
+
+/// Visitors of the scene come in along a path from the left, and queue at a line of four points that runs down from
+/// the desk.
+class VisitorsTest : public PayingTest {
+protected:
+    void SetUp() override {
+        BootLevel(
+            R"({"name": "Way", "components": {"DefaultVisitorEnterPath": {"_gridPoints": ["@Way/Door:GridPoints", "@Way/Hall:GridPoints"]},
+                "SceneBinding": {"_components": ["@.:DefaultVisitorEnterPath"]}},
+             "children": [
+                {"name": "Door", "position": [-9, 0, 6], "components": {"GridPoints": {"_size": [1, 1], "_rowsCols": [1, 1]}}},
+                {"name": "Hall", "position": [-3, 0, 6], "components": {"GridPoints": {"_size": [1, 1], "_rowsCols": [1, 1]}}}]},
+            {"name": "Desk", "position": [4, 0, 9]})",
+            R"("VisitorsInstaller": {"_enableEnter": true})");
+        line = Resolve<VisitorsWaitLineController>();
+        line->SetPointPositions({{4, 0, 8}, {4, 0, 7}, {4, 0, 6}, {4, 0, 5}});
+        hub().Get<IASgnl::VisitorSignals::Enter>().On(this, &VisitorsTest::Queue);
+    }
+
+    VisitorsCollection* visitors() const { return Resolve<VisitorsCollection>(); }
+    VisitorsSpawnController* spawner() const { return Resolve<VisitorsSpawnController>(); }
+    VisitorPtr at(int point) const {
+        const Ref visitor = line->waitPoints.at(point).visitorModel;
+        return visitor ? visitors()->GetModelBy(visitor->view) : nullptr;
+    }
+
+    void Queue(const VisitorPtr& visitor) {
+        auto wrapper = std::make_shared<VisitorWrapper>(VisitorWrapper{visitor, line->GetFreeWaitPoint()});
+        visitor->RunRoutine(line->WalkToLineAndWait(wrapper, Find<Transform>("Desk"), {},
+                                                    [this, visitor] { return !IsServed(visitor); }),
+                            "Queue");
+    }
+    bool IsServed(const VisitorPtr& visitor) const { return std::ranges::count(served, visitor) > 0; }
+    /// The front visitor pays and walks out of the door.
+    void ServeFront() {
+        const VisitorPtr front = at(0);
+        ASSERT_TRUE(front);
+        served.push_back(front);
+        line->CleanPointByVisitor(front);
+        front->RunRoutine(Leave(front), "Leave");
+    }
+    Routine Leave(VisitorPtr visitor) {
+        visitor->view->SetPathFollowing(true);
+        co_await visitor->view->FollowPathTo({-9, 0, 6});
+        visitors()->Remove(visitor);
+    }
+    bool IsStanding(int point) const {
+        const VisitorPtr visitor = at(point);
+        return visitor &&
+               glm::distance(visitor->view->transform()->position(), line->waitPoints[point].position) < 0.2f;
+    }
+
+    Ref<VisitorsWaitLineController> line;
+    std::vector<VisitorPtr> served;
+};
+
+TEST_F(VisitorsTest, VisitorsComeInQueueMoveUpWhenTheFrontIsServedAndLeave) {
+    ASSERT_TRUE(RunUntil([&] { return IsStanding(0) && IsStanding(1) && IsStanding(2); }, 20s));
+    EXPECT_EQ(at(0)->view->name(), "VisitorCharacter1");
+    EXPECT_EQ(at(2)->view->name(), "VisitorCharacter3");
+    RunFor(2s);
+    EXPECT_EQ(visitors()->models.size(), 3u); // the cap holds the next batch back
+
+    const Ref second = at(1)->view;
+    ServeFront();
+    ASSERT_TRUE(RunUntil([&] { return IsStanding(0) && at(0)->view == second && IsStanding(1); }, 5s));
+    EXPECT_FALSE(at(2));
+    ASSERT_TRUE(RunUntil([&] { return visitors()->models.size() == 2; }, 10s));
+
+    // With room under the cap, the timer runs on where it stood, and the next batch comes.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::any_of(visitors()->models, [](const VisitorPtr& visitor) {
+                return visitor->view->name() == "VisitorCharacter4";
+            });
+        },
+        10s));
+}
+
+}
+}
