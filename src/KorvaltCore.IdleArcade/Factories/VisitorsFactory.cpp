@@ -5,10 +5,18 @@
 
 namespace KorvaltCore::IdleArcade {
 
+namespace {
+
+constexpr int AfterOthers = -1;
+
+}
+
 void VisitorsFactory::Construct() {
     parent = container->CreateObject("Visitors")->transform();
-    hub->Get<IASgnl::VisitorSignals::Drop>().On(
-        this, [this](const VisitorPtr& visitor) { visitor->view->transform()->SetParent(parent); });
+    // After everyone else has heard of the drop, so that whoever takes the visitor off the carrier leaves it here.
+    hub->Get<IASgnl::VisitorSignals::Drop>()
+        .On(this, [this](const VisitorPtr& visitor) { visitor->view->transform()->SetParent(parent); })
+        ->Priority(AfterOthers);
 }
 
 VisitorCharacterView* VisitorsFactory::Create(VisitorCharacterView* original) {

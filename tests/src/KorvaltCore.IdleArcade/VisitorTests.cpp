@@ -1,3 +1,4 @@
+#include "KorvaltCore.IdleArcade/Controllers/CharacterContext/VisitorsStackingController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsSpawnController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsWaitLineController.h"
@@ -17,6 +18,9 @@ using VisitorWrapper = VisitorsWaitLineController::VisitorWrapper;
 class VisitorsTest : public PayingTest {
 protected:
     void SetUp() override {
+        if (tune) {
+            tune(*VisitorSettings::def());
+        }
         BootLevel(
             R"({"name": "Way", "components": {"DefaultVisitorEnterPath": {"_gridPoints": ["@Way/Door:GridPoints", "@Way/Hall:GridPoints"]},
                 "SceneBinding": {"_components": ["@.:DefaultVisitorEnterPath"]}},
@@ -63,6 +67,8 @@ protected:
                glm::distance(visitor->view->transform()->position(), line->waitPoints[point].position) < 0.2f;
     }
 
+    /// Changes the visitors' settings before the level boots.
+    std::function<void(VisitorSettings&)> tune;
     Ref<VisitorsWaitLineController> line;
     std::vector<VisitorPtr> served;
 };
@@ -88,6 +94,83 @@ TEST_F(VisitorsTest, VisitorsComeInQueueMoveUpWhenTheFrontIsServedAndLeave) {
             });
         },
         10s));
+}
+
+class SpawnEveryFrameTest : public VisitorsTest {
+protected:
+    SpawnEveryFrameTest() {
+        tune = [](VisitorSettings& settings) {
+            settings.spawnTimeMinMax = {0, 0};
+            settings.spawnAmountAtOnceMinMax = {1, 1};
+            settings.spawnAmountAtOnceDelayBetweenEachMinMax = {0, 0};
+            settings.maxAmountWaitVisitors = 40;
+        };
+    }
+};
+
+TEST_F(SpawnEveryFrameTest, ASpawnTimeOfZeroStartsOneBatchAFrameUpToTheCap) {
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::size_t before = visitors()->models.size();
+        Step();
+        EXPECT_LE(visitors()->models.size(), before + 1);
+    }
+    EXPECT_EQ(visitors()->models.size(), 40u);
+}
+
+/// Nobody comes by themselves; each test places its own visitors.
+class PlacedVisitorsTest : public VisitorsTest {
+protected:
+    PlacedVisitorsTest() {
+        tune = [](VisitorSettings& settings) { settings.maxAmountWaitVisitors = 0; };
+    }
+
+    VisitorPtr Place(Vector3 position) {
+        VisitorPtr visitor = spawner()->Spawn();
+        visitor->view->transform()->SetPosition(position);
+        return visitor;
+    }
+};
+
+// Heading for the end of a full line, a visitor moves up once the line empties; that point is then its own.
+TEST_F(PlacedVisitorsTest, AVisitorThatJoinsAFullLineMovesUpAndReachesTheDesk) {
+    std::vector<VisitorPtr> waiting;
+    for (WaitPoint& point : line->waitPoints) {
+        waiting.push_back(Place(point.position));
+        point.visitorModel = waiting.back();
+    }
+    line->SetActionPosition({4, 0, 9});
+    const VisitorPtr late = Place({-4, 0, 0});
+    late->RunRoutine(line->WalkInLineAndToActionPoint(late, Find<Transform>("Desk")), "Queue");
+    RunFor(1s);
+    for (const VisitorPtr& visitor : waiting) {
+        line->CleanPointByVisitor(visitor);
+        visitors()->Remove(visitor);
+    }
+    ASSERT_TRUE(RunUntil([&] { return line->isActionPointBusy; }, 10s));
+    ASSERT_TRUE(RunUntil(
+        [&] { return glm::distance(late->view->transform()->position(), line->actionPosition()) < 0.2f; }, 10s));
+    EXPECT_EQ(line->GetIndexOfWaitPointByVisitor(late), -1); // the front point is left for the next
+}
+
+TEST_F(PlacedVisitorsTest, AVisitorWithNoRoomOnTheShoulderIsGoneAndDropsComeAfterTheListIsEmpty) {
+    const Ref character = Resolve<InteractorCharactersCollection>()->mainCharacterModel();
+    const Ref stacker = Find<ObjectContext>("Player")->container().Resolve<VisitorsStackingController>();
+    const VisitorPtr carried = Place({1, 0, 1});
+    const VisitorPtr refused = Place({-1, 0, 1});
+    hub().Get<IASgnl::VisitorSignals::Stack>().Dispatch(character, carried);
+    ExpectError("No space in carriers!");
+    hub().Get<IASgnl::VisitorSignals::Stack>().Dispatch(character, refused);
+    EXPECT_THAT(stacker->visitors, testing::ElementsAre(carried));
+    EXPECT_FALSE(visitors()->Has(refused));
+    RunFor(1s);
+
+    std::vector<std::size_t> heldWhileDropping;
+    hub().Get<IASgnl::VisitorSignals::Drop>().On(
+        this, [&](const VisitorPtr&) { heldWhileDropping.push_back(stacker->visitors.size()); });
+    stacker->DropAll();
+    EXPECT_THAT(heldWhileDropping, testing::ElementsAre(0u));
+    EXPECT_EQ(carried->stackingController, nullptr);
+    EXPECT_EQ(carried->view->transform()->parent()->name(), "Visitors");
 }
 
 }
