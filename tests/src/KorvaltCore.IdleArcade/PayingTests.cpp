@@ -93,6 +93,18 @@ TEST_F(UnitRowTest, AKillAtAnyFrameOfAPaymentKeepsEveryCoin) {
     }
 }
 
+TEST_F(UnitRowTest, APaymentEndsWithItsScene) {
+    ASSERT_TRUE(WalkTo(spot(1)));
+    ASSERT_TRUE(RunUntil([&] { return instalments.size() == 4; }, 3s));
+    level()->Restart();
+    ASSERT_TRUE(RunUntilReloaded());
+    const double left = money()->total();
+    EXPECT_EQ(left + savedPayed(), 1000);
+    RunFor(3s);
+    EXPECT_EQ(money()->total(), left);
+    EXPECT_EQ(section(1)->leftToPay(), 100 - savedPayed());
+}
+
 TEST_F(UnitRowTest, InstalmentsFollowThePriceAndStopWhenTheMoneyRunsOut) {
     const struct {
         double balance;

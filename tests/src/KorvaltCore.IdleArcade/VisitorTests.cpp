@@ -96,6 +96,24 @@ TEST_F(VisitorsTest, VisitorsComeInQueueMoveUpWhenTheFrontIsServedAndLeave) {
         10s));
 }
 
+class SlowBatchTest : public VisitorsTest {
+protected:
+    SlowBatchTest() {
+        tune = [](VisitorSettings& settings) { settings.spawnAmountAtOnceDelayBetweenEachMinMax = {1, 1}; };
+    }
+};
+
+// The spawner's timer and a batch half made stop with their scene, and the next scene starts its own count.
+TEST_F(SlowBatchTest, SpawningEndsWithItsScene) {
+    ASSERT_EQ(visitors()->models.size(), 2u);
+    level()->Restart();
+    ASSERT_TRUE(RunUntilReloaded());
+    RunFor(0.5s);
+    ASSERT_EQ(visitors()->models.size(), 1u);
+    EXPECT_EQ(visitors()->models.front()->view->name(), "VisitorCharacter1");
+    ASSERT_TRUE(RunUntil([&] { return visitors()->models.size() == 3; }, 5s));
+}
+
 class SpawnEveryFrameTest : public VisitorsTest {
 protected:
     SpawnEveryFrameTest() {
