@@ -1,5 +1,6 @@
 #include "PayingTest.h"
 
+#include "KorvaltCore.Game/Controllers/VCamControllers/VirtualCameraController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "TestSupport/Gestures.h"
@@ -65,17 +66,21 @@ void PayingTest::BootLevel(std::string_view children, std::string_view component
         "components": {{"PayingFixtureInstaller": {{}}, "IdleArcadeSceneInstaller": {{}}, "ProductsInstaller": {{}} {0}{1}}},
         "children": [
             {{"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
-              "components": {{"BoxCollider": {{"size": [40, 1, 40]}}}}}},
+              "components": {{"BoxCollider": {{"size": [40, 1, 40]}}}},
+              "children": [{{"name": "Look", "position": [0, 0.5, 0], "components": {{"MeshRenderer": {{
+                  "mesh": "Models/Store/Floor", "size": [40, 0, 40], "tint": "livingRoomFloor", "castShadows": false}}}}}}]}},
             {{"name": "Grid", "components": {{"Pathfinder": {{"graphs": [
                 {{"name": "Main", "width": 120, "depth": 120, "nodeSize": 0.25}}]}}}}}},
             {{"name": "Player", "template": "Templates/PayingPlayer"}} {2}{3}])",
                          components.empty() ? "" : ", ", components, children.empty() ? "" : ", ", children);
     Boot(_level);
+    Resolve<VirtualCameraController>()->SetFollow(player()->transform(), {VirtualCameraController::MainId});
     RunFor(1.5s); // until the cover has lifted
 }
 
 void PayingTest::RebootLevel() {
     Reboot();
+    Resolve<VirtualCameraController>()->SetFollow(player()->transform(), {VirtualCameraController::MainId});
     RunFor(1.5s); // until the cover has lifted
 }
 
