@@ -2,6 +2,8 @@
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/RoomsOpeningControllerOld.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Rooms/RoomOpeningSpot.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Rooms/RoomParticipants.h"
+#include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 #include "KorvaltCore.IdleArcade/Saves/RoomsSaveData.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "PayingTest.h"
@@ -44,7 +46,10 @@ protected:
         BootLevel(fmt::format(R"({{"name": "Rooms", "components": {{"RoomsList": {{"_priceConfig": {{
                     "type": "UpgradePropertyDataConfig", "id": "RoomPrices", "priceConfig": {{"start": 100, "step": 100}}}}}},
                 "SceneBinding": {{"_components": ["@.:RoomsList"]}}}},
-                "children": [{0}, {1}]}},
+                "children": [{0}, {1}, {{"name": "Scaffold", "position": [6, 0, 3], "components": {{
+                    "RoomAroundDecorValidator": {{"_deactivatePosition": [6, -3, 3], "_conditions": [
+                        {{"roomConfig": "ShopRoom", "allowActivateCondition": "WhenRoomNotActive"}},
+                        {{"roomConfig": "HallRoom", "allowActivateCondition": "WhenRoomActive"}}]}}}}}}]}},
             {{"name": "Entrance", "position": [3, 0, 3], "layer": "Trigger", "components": {{
                 "ByConditionRoomOpeningSpot": {{"_roomConfig": "ShopRoom", "_queueOrder": 1}},
                 "RoomOpeningSpotInteractItem": {{"_instant": true, "_continued": true}},
@@ -57,6 +62,7 @@ protected:
 
     RoomOpeningSpot* spot() const { return Find<RoomOpeningSpot>("Entrance"); }
     Room* shop() const { return Find<Room>("Rooms/Shop"); }
+    SceneObject* scaffold() const { return Find<Transform>("Rooms/Scaffold")->sceneObject(); }
     bool isShopSaved() const { return Resolve<RoomsSaveData>()->value()->IsRoomActive("Shop"); }
 };
 
@@ -65,18 +71,27 @@ TEST_F(RoomOpeningTest, TheRoomIsBoughtAtItsEntranceAndStaysOpen) {
     EXPECT_EQ(spot()->leftToPay(), 100);
     EXPECT_FALSE(shop()->sceneObject()->activeSelf());
     EXPECT_EQ(level()->currentStage()->id(), "Hall");
+    EXPECT_TRUE(scaffold()->activeSelf());
 
     ASSERT_TRUE(WalkTo(spot()->payPoint()->position()));
     StandUntilPayingStops();
     EXPECT_TRUE(isShopSaved());
     EXPECT_TRUE(shop()->isActive);
     EXPECT_EQ(spot()->state(), PaySectionState::Payed);
+    ASSERT_TRUE(RunUntil([&] { return !scaffold()->activeSelf(); }, 2s)); // it slides away
+
+    std::vector<std::string> entered;
+    hub().Get<IASgnl::MainCharacterSignals::ChangeRoom>().On(this, [&](Room* room) { entered.push_back(room->id()); });
+    ASSERT_TRUE(WalkTo(shop()->transform()->position()));
+    EXPECT_THAT(entered, testing::ElementsAre("Shop"));
+    EXPECT_EQ(player()->GetComponent<TriggerOnRoomParticipant>()->room, shop());
 
     RebootLevel();
     EXPECT_EQ(money()->total(), 900);
     EXPECT_TRUE(shop()->isActive);
     EXPECT_EQ(spot()->state(), PaySectionState::Payed);
     EXPECT_EQ(level()->currentStage()->id(), "Shop");
+    EXPECT_FALSE(scaffold()->activeSelf());
 }
 
 // Each instalment is in "PayedToOpen" the frame it leaves the balance.

@@ -29,7 +29,9 @@ void GridGraphsController::Initialize() {
 }
 
 void GridGraphsController::Scan() {
-    _pathfinder->Scan();
+    if (_pathfinder) {
+        _pathfinder->Scan();
+    }
 }
 
 void GridGraphsController::Scan(const GridGraphDummy* dummy) {
@@ -42,16 +44,24 @@ void GridGraphsController::Scan(const GridGraphDummy* dummy) {
 }
 
 void GridGraphsController::Scan(const Collider* boundsCollider) {
-    _pathfinder->UpdateGraphs(boundsCollider->bounds());
+    if (_pathfinder) {
+        _pathfinder->UpdateGraphs(boundsCollider->bounds());
+    }
 }
 
 void GridGraphsController::Scan(GraphUpdateBounds* updateBounds) {
+    if (!_pathfinder) {
+        return;
+    }
     for (const Bounds& bounds : updateBounds->bounds()) {
         _pathfinder->UpdateGraphs(bounds);
     }
 }
 
 void GridGraphsController::CreateGridGraph(GridGraphDummy* dummy, bool scan) {
+    if (!_mainGraph) {
+        return; // reported at construction: there is nothing to take the ground tests from
+    }
     GridGraph* graph = _pathfinder->AddGraph(dummy->PlaceAndSize(_mainGraph->settings));
     std::erase_if(_dummyGraphs, [&](const auto& entry) { return entry.first == dummy; });
     _dummyGraphs.emplace_back(dummy, graph);

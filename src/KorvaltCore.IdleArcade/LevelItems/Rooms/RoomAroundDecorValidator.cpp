@@ -39,16 +39,19 @@ void RoomAroundDecorValidator::Validate(RoomsSaveData* saveData, bool animate) {
         return;
     }
 
+    Tween::Kill(this);
     if (!animate) {
+        transform()->SetPosition(_originPosition);
         sceneObject()->SetActive(shown);
     } else if (shown) {
         sceneObject()->SetActive(true);
         transform()->SetPosition(_originPosition + Vectors::Up * DropHeight);
-        Tween::Move(transform(), _originPosition, DropSeconds).Ease(Ease::OutBounce);
+        Tween::Move(transform(), _originPosition, DropSeconds).Ease(Ease::OutBounce).Id(this);
     } else {
-        Tween::Move(transform(), _deactivatePosition, SlideSeconds).OnComplete({this, [this] {
-                                                                                    sceneObject()->SetActive(false);
-                                                                                }});
+        Tween::Move(transform(), _deactivatePosition, SlideSeconds).Id(this).OnComplete({this, [this] {
+                                                                                             sceneObject()->SetActive(
+                                                                                                 false);
+                                                                                         }});
     }
 }
 
