@@ -1,8 +1,10 @@
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
+#include "KorvaltCore.IdleArcade/Controllers/VariousContext/UpgradePayingController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradeSpotView.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "PayingTest.h"
 
 namespace KorvaltCore::IdleArcade {
@@ -257,6 +259,87 @@ TEST_F(UpgradeSpotTest, LevelsAreBoughtOnFootAndWhatWasPaidDoesNotCountTowardsTh
     EXPECT_EQ(label(), "MAX");
     EXPECT_FALSE(section()->paySpot()->active);
     EXPECT_FALSE(section()->interactItem()->enabled());
+}
+
+/// Three steps of 100, 200 and 300 at one spot, as a stage tier sells its tiers.
+class PayingStepsController final : public UpgradePayingController {
+public:
+    void Inject(Injector& inject) override {
+        UpgradePayingController::Inject(inject);
+        inject(section);
+    }
+    void Construct() override {
+        UpgradePayingController::Construct();
+        Subscribe(section);
+        section->SetPayed(GetSavePayed());
+        section->SetState(IsMax() ? PaySectionState::Payed : PaySectionState::Unlocked);
+    }
+
+    Ref<UpgradePaySection> section;
+    int reachedMax = 0;
+
+private:
+    int maxLevel() const override { return 3; }
+    std::string saveKey() const override { return "PayingSteps"; }
+    void ValidateInternal(bool) override { section->SetPrice(100 * (rate() + 1)); }
+    void Next() override { Validate(false); }
+    void ReachedMax() override {
+        ++reachedMax;
+        section->SetState(PaySectionState::Payed);
+    }
+    std::optional<int> TryGetPayed(const PaySection* paid) const override {
+        return paid == section.get() ? std::optional(section->payed()) : std::nullopt;
+    }
+};
+
+class PayingStepsInstaller final : public Installer {
+public:
+    void InstallBindings() override { BindDefault<PayingStepsController>(container); }
+};
+
+CONTENT_TYPE(PayingStepsInstaller);
+
+class SteppedUpgradeTest : public PayingTest {
+protected:
+    void SetUp() override {
+        startMoney = 1000;
+        BootLevel(R"({"name": "Steps", "position": [-3, 0, 3], "layer": "Trigger", "components": {
+            "ObjectContext": {}, "PayingStepsInstaller": {}, "UpgradePaySection": {},
+            "SceneBinding": {"_components": ["@.:UpgradePaySection"]},
+            "PaySectionInteractItem": {"_instant": true, "_continued": true},
+            "BoxCollider": {"size": [1.2, 1, 1.2], "center": [0, 0.5, 0], "isTrigger": true}},
+            "children": [{"name": "PaySpot", "template": "Templates/Paying/PaySpot"}]})");
+    }
+
+    PayingStepsController* steps() const {
+        return Find<ObjectContext>("Steps")->container().Resolve<PayingStepsController>();
+    }
+    UpgradePaySection* section() const { return steps()->section; }
+};
+
+// Killed right after a step is bought, before stepping off: the step is kept, and nothing is owed on the next one.
+TEST_F(SteppedUpgradeTest, AStepBoughtCountsOnceAndTheNextStartsFromNothing) {
+    ASSERT_TRUE(WalkTo(section()->payPoint()->position()));
+    StandUntilPayingStops();
+    EXPECT_EQ(steps()->rate(), 1);
+    RebootLevel();
+    EXPECT_EQ(steps()->rate(), 1);
+    EXPECT_EQ(steps()->GetSavePayed(), 0);
+    EXPECT_EQ(section()->leftToPay(), 200);
+    EXPECT_EQ(money()->total(), 900);
+
+    for (int step = 2; step <= 3; ++step) {
+        ASSERT_TRUE(WalkTo(section()->payPoint()->position()));
+        StandUntilPayingStops();
+        WalkFor({0, 0, -1}, 0.5s);
+    }
+    EXPECT_TRUE(steps()->IsMax());
+    EXPECT_EQ(steps()->reachedMax, 1);
+    EXPECT_EQ(section()->state(), PaySectionState::Payed);
+    EXPECT_EQ(money()->total(), 400);
+    RebootLevel();
+    EXPECT_EQ(steps()->reachedMax, 1);
+    EXPECT_EQ(section()->state(), PaySectionState::Payed);
 }
 
 }
