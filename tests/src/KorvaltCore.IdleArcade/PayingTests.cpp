@@ -198,6 +198,7 @@ TEST_F(PayingTest, UnitsSoldInAnyOrderAreEachPricedByTheirPlaceAndKeptByIndex) {
     StandUntilPayingStops();
     WalkFor({0, 0, -1}, 0.5s);
     EXPECT_TRUE(indexedUnits()->saveData().value()->IsPayed(3));
+    EXPECT_EQ(indexedUnits()->saveData().value()->GetPayedAmount(3), 0);
 
     RebootLevel();
     EXPECT_EQ(money()->total(), 850);

@@ -28,7 +28,7 @@ protected:
                 {"name": "Door", "position": [-9, 0, 6], "components": {"GridPoints": {"_size": [1, 1], "_rowsCols": [1, 1]}}},
                 {"name": "Hall", "position": [-3, 0, 6], "components": {"GridPoints": {"_size": [1, 1], "_rowsCols": [1, 1]}}}]},
             {"name": "Desk", "position": [4, 0, 9]})",
-            R"("VisitorsInstaller": {"_enableEnter": true})");
+            R"("VisitorsInstaller": {"_enableEnter": true, "visitorTemplatesConfig": "Templates/Visitors/Looks"})");
         line = Resolve<VisitorsWaitLineController>();
         line->SetPointPositions({{4, 0, 8}, {4, 0, 7}, {4, 0, 6}, {4, 0, 5}});
         hub().Get<IASgnl::VisitorSignals::Enter>().On(this, &VisitorsTest::Queue);

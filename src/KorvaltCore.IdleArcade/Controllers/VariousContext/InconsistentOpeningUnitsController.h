@@ -30,10 +30,15 @@ protected:
     void ValidateInternal(bool animateRequest) override { SetOpenAmount(-1, true, animateRequest); }
 
     void SaveAsPayed(UnitPaySection* section) override {
+        const int index = IndexOf(section);
         if (section->isRv()) {
-            record().SetRvPayed(IndexOf(section));
-        } else {
-            record().SetPayed(IndexOf(section));
+            record().SetRvPayed(index);
+            return;
+        }
+        record().SetPayed(index);
+        // What was paid towards it is in its price now, and must not be counted again.
+        if (record().GetPayedAmount(index) != 0) {
+            record().SetPayedAmount(index, 0);
         }
     }
 
