@@ -6,6 +6,7 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradeSpotView.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "PayingTest.h"
+#include "Rendering/ShapeRenderer.h"
 
 namespace KorvaltCore::IdleArcade {
 namespace {
@@ -134,6 +135,28 @@ TEST_F(UnitRowTest, InstalmentsFollowThePriceAndStopWhenTheMoneyRunsOut) {
         EXPECT_EQ(instalments, expected);
         EXPECT_EQ(noMoney, expectedNoMoney);
     }
+}
+
+TEST_F(UnitRowTest, TheSpotSwellsUnderThePlayerAndFlashesWhenTheMoneyRunsOut) {
+    money()->Use(money()->total());
+    money()->Earn(12);
+    const Transform* swelling = section(1)->paySpot()->transform()->Find("Scaled");
+    const auto* outline = swelling->Find("Outline")->GetComponent<RoundedRectangle>();
+    const Color white = outline->color();
+    ASSERT_TRUE(WalkTo(spot(1)));
+    bool flashed = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            flashed = flashed || outline->color() != white;
+            return flashed && outline->color() == white;
+        },
+        3s));
+    EXPECT_EQ(swelling->localScale(), Vector3(1.12f));
+    EXPECT_EQ(money()->total(), 0);
+    EXPECT_EQ(savedPayed(), 12);
+
+    WalkFor({-1, 0, -1}, 1s);
+    EXPECT_EQ(swelling->localScale(), Vector3(1));
 }
 
 TEST_F(UnitRowTest, ASectionWithNothingLeftToPayIsBoughtWhenItIsPaid) {
