@@ -1,4 +1,7 @@
+#include "KorvaltCore.IdleArcade/Controllers/RoomContext/FreeMoneyStoragesController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "PayingTest.h"
 
 namespace KorvaltCore::IdleArcade {
@@ -84,6 +87,59 @@ TEST_F(MoneyPileTest, AKillAtAnyFrameOfACollectionKeepsEveryCoin) {
         EXPECT_EQ(money()->total() + saved(), 100);
     }
     EXPECT_EQ(money()->total(), 100);
+}
+
+/// What the store's room under construction adds to a room.
+class FreePilesInstaller final : public Installer {
+public:
+    void InstallBindings() override { BindDefault<FreeMoneyStoragesController>(container); }
+};
+
+CONTENT_TYPE(FreePilesInstaller);
+
+class FreePilesTest : public PayingTest {
+protected:
+    void SetUp() override {
+        WriteContent("YardRoom", R"({"type": "RoomDataConfig", "id": "Yard"})");
+        std::string piles;
+        for (int i = 0; i < 3; ++i) {
+            piles += fmt::format(
+                R"({0}{{"name": "Pile{1}", "position": [{1}, 0, 0], "template": "Templates/Money/MoneyStorage",
+                "with": {{"autoRestore": false}}}})",
+                i ? ", " : "", 2 * i);
+        }
+        BootLevel(fmt::format(R"({{"name": "Yard", "position": [0, 0, 6], "components": {{
+                "Room": {{"_insideSensor": "@./Floor:BoxCollider", "_dataConfig": "YardRoom"}},
+                "ObjectContext": {{}}, "RoomInstaller": {{}}, "FreePilesInstaller": {{}}}},
+            "children": [
+                {{"name": "Floor", "layer": "Trigger", "components": {{"BoxCollider": {{"size": [8, 2, 4], "isTrigger": true}}}}}},
+                {{"name": "Piles", "components": {{"MoneyStoragesList": {{}}, "SceneBinding": {{"_components": ["@.:MoneyStoragesList"]}}}},
+                 "children": [{0}]}}]}})",
+                              piles));
+    }
+
+    MoneyStorage* pile(int index) const { return Find<MoneyStorage>(fmt::format("Yard/Piles/Pile{}", 2 * index)); }
+    bool HasBills(int index) const { return pile(index)->transform()->Find("Pile")->childCount() > 0; }
+};
+
+TEST_F(FreePilesTest, ARoomsFreePilesAreKeptUnderItsNameAndRebuiltOneByOneWhenItOpens) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pile(i)->amountCollectedSaveProperty->key(), fmt::format("Yard{}MoneyStorage", i));
+        pile(i)->amountCollectedSaveProperty->SetValue(10 * (i + 1));
+    }
+    RebootLevel();
+    EXPECT_FALSE(HasBills(0));
+
+    Find<Room>("Yard")->Activate();
+    Step();
+    EXPECT_TRUE(HasBills(0));
+    EXPECT_FALSE(HasBills(1));
+    RunFor(0.16s);
+    EXPECT_TRUE(HasBills(1));
+    EXPECT_FALSE(HasBills(2));
+    RunFor(0.16s);
+    EXPECT_TRUE(HasBills(2));
+    EXPECT_EQ(pile(2)->transform()->Find("Pile")->childCount(), 3);
 }
 
 }
