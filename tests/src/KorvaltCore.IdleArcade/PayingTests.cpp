@@ -1,9 +1,11 @@
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
+#include "KorvaltCore.Game/Views/UI/PopUps/PopUpViews.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/UpgradePayingController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradeSpotView.h"
+#include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "PayingTest.h"
 #include "Rendering/ShapeRenderer.h"
@@ -157,6 +159,23 @@ TEST_F(UnitRowTest, TheSpotSwellsUnderThePlayerAndFlashesWhenTheMoneyRunsOut) {
 
     WalkFor({-1, 0, -1}, 1s);
     EXPECT_EQ(swelling->localScale(), Vector3(1));
+}
+
+TEST_F(UnitRowTest, FullHandsSayMaxAtMostOnceASecond) {
+    const auto shown = [] {
+        return std::ranges::count_if(Scenes::Get().FindComponents<TextPopUpView>(),
+                                     [](const TextPopUpView* popUp) { return popUp->id() == "Max"; });
+    };
+    auto& max = hub().Get<IASgnl::Misc::Max>();
+    max.Dispatch(player()->transform()->position());
+    EXPECT_EQ(shown(), 1);
+    RunFor(0.5s);
+    max.Dispatch(player()->transform()->position());
+    EXPECT_EQ(shown(), 1);
+    RunFor(0.6s);
+    const auto before = shown();
+    max.Dispatch(player()->transform()->position());
+    EXPECT_EQ(shown(), before + 1);
 }
 
 TEST_F(UnitRowTest, ASectionWithNothingLeftToPayIsBoughtWhenItIsPaid) {
