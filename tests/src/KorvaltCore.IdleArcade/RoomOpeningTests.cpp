@@ -51,17 +51,22 @@ protected:
                         {{"roomConfig": "ShopRoom", "allowActivateCondition": "WhenRoomNotActive"}},
                         {{"roomConfig": "HallRoom", "allowActivateCondition": "WhenRoomActive"}}]}}}}}}]}},
             {{"name": "Entrance", "position": [3, 0, 3], "layer": "Trigger", "components": {{
-                "ByConditionRoomOpeningSpot": {{"_roomConfig": "ShopRoom", "_queueOrder": 1}},
+                "ByConditionRoomOpeningSpot": {{"_roomConfig": "ShopRoom", "_queueOrder": 1, "_door": "@Door:HingedDoor"}},
                 "RoomOpeningSpotInteractItem": {{"_instant": true, "_continued": true}},
                 "BoxCollider": {{"size": [1.2, 1, 1.2], "center": [0, 0.5, 0], "isTrigger": true}},
                 "SceneBinding": {{"_components": ["@.:ByConditionRoomOpeningSpot"]}}}},
-                "children": [{{"name": "PaySpot", "template": "Templates/Paying/PaySpot"}}]}})",
+                "children": [{{"name": "PaySpot", "template": "Templates/Paying/PaySpot"}}]}},
+            {{"name": "Door", "position": [5, 0, 0], "components": {{"HingedDoor": {{"_doorRigidbodies": ["@./Leaf:Rigidbody"]}}}},
+             "children": [{{"name": "Leaf", "position": [0, 1.1, 0.6], "components": {{
+                "Rigidbody": {{}}, "BoxCollider": {{"size": [0.1, 2, 1.2]}},
+                "HingeJoint": {{"anchor": [0, 0, -0.6], "axis": [0, 1, 0]}}}}}}]}})",
                               RoomJson("Hall", {0, 0, 0}), RoomJson("Shop", {8, 0, 0})),
                   R"("RoomOpeningInstaller": {})");
     }
 
     RoomOpeningSpot* spot() const { return Find<RoomOpeningSpot>("Entrance"); }
     Room* shop() const { return Find<Room>("Rooms/Shop"); }
+    const Rigidbody* door() const { return Find<Rigidbody>("Door/Leaf"); }
     SceneObject* scaffold() const { return Find<Transform>("Rooms/Scaffold")->sceneObject(); }
     bool isShopSaved() const { return Resolve<RoomsSaveData>()->value()->IsRoomActive("Shop"); }
 };
@@ -72,6 +77,7 @@ TEST_F(RoomOpeningTest, TheRoomIsBoughtAtItsEntranceAndStaysOpen) {
     EXPECT_FALSE(shop()->sceneObject()->activeSelf());
     EXPECT_EQ(level()->currentStage()->id(), "Hall");
     EXPECT_TRUE(scaffold()->activeSelf());
+    EXPECT_TRUE(door()->isKinematic()); // held shut
 
     ASSERT_TRUE(WalkTo(spot()->payPoint()->position()));
     StandUntilPayingStops();
@@ -79,6 +85,7 @@ TEST_F(RoomOpeningTest, TheRoomIsBoughtAtItsEntranceAndStaysOpen) {
     EXPECT_TRUE(shop()->isActive);
     EXPECT_EQ(spot()->state(), PaySectionState::Payed);
     ASSERT_TRUE(RunUntil([&] { return !scaffold()->activeSelf(); }, 2s)); // it slides away
+    EXPECT_FALSE(door()->isKinematic());
 
     std::vector<std::string> entered;
     hub().Get<IASgnl::MainCharacterSignals::ChangeRoom>().On(this, [&](Room* room) { entered.push_back(room->id()); });
@@ -92,6 +99,7 @@ TEST_F(RoomOpeningTest, TheRoomIsBoughtAtItsEntranceAndStaysOpen) {
     EXPECT_EQ(spot()->state(), PaySectionState::Payed);
     EXPECT_EQ(level()->currentStage()->id(), "Shop");
     EXPECT_FALSE(scaffold()->activeSelf());
+    EXPECT_FALSE(door()->isKinematic());
 }
 
 // Each instalment is in "PayedToOpen" the frame it leaves the balance.
