@@ -1,3 +1,4 @@
+#include "KorvaltCore.Game/SaveProperties/SaveProperty.h"
 #include "KorvaltCore.IdleArcade/Controllers/RoomContext/RoomSensorController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/RoomsOpeningControllerOld.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
@@ -7,6 +8,7 @@
 #include "KorvaltCore.IdleArcade/Saves/RoomsSaveData.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "PayingTest.h"
+#include "Rendering/WorldText.h"
 
 namespace KorvaltCore::IdleArcade {
 namespace {
@@ -40,6 +42,12 @@ std::string RoomJson(std::string_view id, Vector3 position) {
 class RoomOpeningTest : public PayingTest {
 protected:
     void SetUp() override {
+        BootRooms(R"("ByConditionRoomOpeningSpot": {"_roomConfig": "ShopRoom", "_queueOrder": 1,
+        "_door": "@Door:HingedDoor"}, "SceneBinding": {"_components": ["@.:ByConditionRoomOpeningSpot"]})");
+    }
+
+    /// `spot` holds the components of the shop's entrance that say what kind of spot it is.
+    void BootRooms(std::string_view spot) {
         startMoney = 1000;
         WriteContent("HallRoom", R"({"type": "RoomDataConfig", "id": "Hall", "stateAtStart": "Payed"})");
         WriteContent("ShopRoom", R"({"type": "RoomDataConfig", "id": "Shop", "stateAtStart": "Locked"})");
@@ -51,16 +59,15 @@ protected:
                         {{"roomConfig": "ShopRoom", "allowActivateCondition": "WhenRoomNotActive"}},
                         {{"roomConfig": "HallRoom", "allowActivateCondition": "WhenRoomActive"}}]}}}}}}]}},
             {{"name": "Entrance", "position": [3, 0, 3], "layer": "Trigger", "components": {{
-                "ByConditionRoomOpeningSpot": {{"_roomConfig": "ShopRoom", "_queueOrder": 1, "_door": "@Door:HingedDoor"}},
-                "RoomOpeningSpotInteractItem": {{"_instant": true, "_continued": true}},
-                "BoxCollider": {{"size": [1.2, 1, 1.2], "center": [0, 0.5, 0], "isTrigger": true}},
-                "SceneBinding": {{"_components": ["@.:ByConditionRoomOpeningSpot"]}}}},
-                "children": [{{"name": "PaySpot", "template": "Templates/Paying/PaySpot"}}]}},
+                {2}, "RoomOpeningSpotInteractItem": {{"_instant": true, "_continued": true}},
+                "BoxCollider": {{"size": [1.2, 1, 1.2], "center": [0, 0.5, 0], "isTrigger": true}}}},
+                "children": [{{"name": "PaySpot", "template": "Templates/Paying/PaySpot"}},
+                {{"name": "Count", "position": [0, 0.05, 1.2], "rotation": [90, 0, 0], "components": {{"WorldText": {{}}}}}}]}},
             {{"name": "Door", "position": [5, 0, 0], "components": {{"HingedDoor": {{"_doorRigidbodies": ["@./Leaf:Rigidbody"]}}}},
              "children": [{{"name": "Leaf", "position": [0, 1.1, 0.6], "components": {{
                 "Rigidbody": {{}}, "BoxCollider": {{"size": [0.1, 2, 1.2]}},
                 "HingeJoint": {{"anchor": [0, 0, -0.6], "axis": [0, 1, 0]}}}}}}]}})",
-                              RoomJson("Hall", {0, 0, 0}), RoomJson("Shop", {8, 0, 0})),
+                              RoomJson("Hall", {0, 0, 0}), RoomJson("Shop", {8, 0, 0}), spot),
                   R"("RoomOpeningInstaller": {})");
     }
 
@@ -113,6 +120,41 @@ TEST_F(RoomOpeningTest, AKillAtAnyFrameOfARoomsPaymentKeepsEveryCoin) {
         const double paid = isShopSaved() ? spot()->price() : spot()->payed();
         EXPECT_EQ(money()->total() + paid, 1000);
     }
+}
+
+class VisitorsOpenTheShopTest : public RoomOpeningTest {
+protected:
+    void SetUp() override {}
+    void BootWithProcessed(int processed) {
+        BootRooms(R"("ProcessedVisitorsRoomOpeningSpot": {"_roomConfig": "ShopRoom", "_amountToOpen": 5,
+            "_txtProcessedAmount": "@./Count:WorldText"}, "SceneBinding": {"_components": ["@.:ProcessedVisitorsRoomOpeningSpot"]})");
+        if (processed > 0) {
+            TheSaveProperty<int>("ProcessedOpeningShop", 0).SetValue(processed);
+            RebootLevel();
+        }
+    }
+    std::string count() const { return spot()->transform()->Find("Count")->GetComponent<WorldText>()->text(); }
+    void Accept() { hub().Get<IASgnl::VisitorSignals::AcceptProduct>().Dispatch(nullptr, nullptr); }
+};
+
+TEST_F(VisitorsOpenTheShopTest, TheShopOpensForSaleOnceEnoughVisitorsHaveBought) {
+    BootWithProcessed(3);
+    EXPECT_EQ(spot()->state(), PaySectionState::Locked);
+    EXPECT_EQ(count(), "3/5");
+    Accept();
+    EXPECT_EQ(count(), "4/5");
+    Accept();
+    ASSERT_TRUE(RunUntil([&] { return spot()->state() == PaySectionState::Unlocked; }, 2s));
+    Accept(); // no longer counted
+    RebootLevel();
+    EXPECT_EQ(spot()->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(TheSaveProperty<int>("ProcessedOpeningShop", 0).value(), 5);
+}
+
+TEST_F(VisitorsOpenTheShopTest, AShopWithMoreThanEnoughVisitorsStartsOpenAndKeepsItsLabel) {
+    BootWithProcessed(7);
+    EXPECT_EQ(spot()->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(count(), "");
 }
 
 }

@@ -88,8 +88,8 @@ void RoomOpeningSpot::SetOpenInternal(bool animate) {
     follow.offset = PointerOffset;
     follow.Validate();
 
-    if (!animate) {
-        Unlock(false);
+    if (!animate || !_virtualCamera) { // without a camera of its own there is no switch to wait for
+        Unlock(animate);
         return;
     }
     virtualCameraController->onCameraSwitchComplete.Once(this, [this] { Unlock(true); });
