@@ -1,5 +1,6 @@
 #include "KorvaltCore.IdleArcade/Controllers/CharacterContext/VisitorsStackingController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
+#include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsLeaveController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsSpawnController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsWaitLineController.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
@@ -28,7 +29,7 @@ protected:
                 {"name": "Door", "position": [-9, 0, 6], "components": {"GridPoints": {"_size": [1, 1], "_rowsCols": [1, 1]}}},
                 {"name": "Hall", "position": [-3, 0, 6], "components": {"GridPoints": {"_size": [1, 1], "_rowsCols": [1, 1]}}}]},
             {"name": "Desk", "position": [4, 0, 9]})",
-            R"("VisitorsInstaller": {"_enableEnter": true, "visitorTemplatesConfig": "Templates/Visitors/Looks"})");
+            R"("VisitorsInstaller": {"_enableEnter": true, "_enableLeave": true, "visitorTemplatesConfig": "Templates/Visitors/Looks"})");
         line = Resolve<VisitorsWaitLineController>();
         line->SetPointPositions({{4, 0, 8}, {4, 0, 7}, {4, 0, 6}, {4, 0, 5}});
         hub().Get<IASgnl::VisitorSignals::Enter>().On(this, &VisitorsTest::Queue);
@@ -189,6 +190,30 @@ TEST_F(PlacedVisitorsTest, AVisitorWithNoRoomOnTheShoulderIsGoneAndDropsComeAfte
     EXPECT_THAT(heldWhileDropping, testing::ElementsAre(0u));
     EXPECT_EQ(carried->stackingController, nullptr);
     EXPECT_EQ(carried->view->transform()->parent()->name(), "Visitors");
+}
+
+TEST_F(PlacedVisitorsTest, AVisitorWhoseTimeIsUpEscapesOnceAndOnlyInPlay) {
+    const Ref timers = Resolve<VisitorsLeaveController>();
+    const VisitorPtr patient = Place({1, 0, 1});
+    const VisitorPtr impatient = Place({-1, 0, 1});
+    std::vector<VisitorPtr> escaped;
+    int called = 0;
+    hub().Get<IASgnl::VisitorEscapeSignals::TimesUp>().On(
+        this, [&](const VisitorPtr& visitor) { escaped.push_back(visitor); });
+    timers->RunTimer(patient, 0.5f, {this, [&] { ++called; }});
+    timers->RunTimer(impatient, 1);
+    timers->StopTimer(patient);
+    timers->RunTimer(patient, 2, {this, [&] { ++called; }});
+
+    SwitchState("MiniGame"); // the clocks stand still
+    RunFor(1.5s);
+    EXPECT_TRUE(escaped.empty());
+    SwitchState("Play");
+    RunFor(1.2s);
+    EXPECT_THAT(escaped, testing::ElementsAre(impatient));
+    RunFor(1s);
+    EXPECT_THAT(escaped, testing::ElementsAre(impatient, patient));
+    EXPECT_EQ(called, 1);
 }
 
 }
