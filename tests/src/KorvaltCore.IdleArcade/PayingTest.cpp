@@ -46,6 +46,9 @@ CONTENT_TYPE(PayingUnitsList);
 
 void PayingStateHandler::Switch(std::string_view state) {
     for (ISwitchableByState* switchable : _switchables) {
+        if (!switchable) {
+            continue; // its room or object is gone
+        }
         if (switchable->HasDeactivationState(state) && switchable->isActive()) {
             switchable->Deactivate();
         } else if (switchable->HasActivationState(state) && !switchable->isActive()) {
