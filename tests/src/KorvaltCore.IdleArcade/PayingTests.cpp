@@ -228,6 +228,21 @@ TEST_F(VideoUnitsTest, VideoUnitsAreOfferedOneAtATimeAndMoneyUnitsArePricedAmong
     EXPECT_EQ(money()->total(), 1000);
 }
 
+TEST_F(PayingTest, AHiddenListShowsAVideoUnitOnlyOnceTheUnitBeforeItIsBought) {
+    startMoney = 1000;
+    BootLevel(UnitRow(4, R"("_hideWhenLocked": true, "_enableRvBuying": true, "_unitNumsPayingViaRv": [2])"));
+    EXPECT_EQ(section(1)->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(section(2)->state(), PaySectionState::Hidden);
+    EXPECT_EQ(section(3)->state(), PaySectionState::Hidden);
+
+    ASSERT_TRUE(WalkTo(section(1)->payPoint()->position()));
+    StandUntilPayingStops();
+    ASSERT_TRUE(RunUntil([&] { return section(2)->state() == PaySectionState::Unlocked; }, 3s));
+    EXPECT_TRUE(section(2)->isRv());
+    EXPECT_EQ(section(3)->state(), PaySectionState::Unlocked);
+    EXPECT_EQ(section(3)->leftToPay(), 150);
+}
+
 TEST_F(PayingTest, UnitsSoldInAnyOrderAreEachPricedByTheirPlaceAndKeptByIndex) {
     startMoney = 1000;
     BootLevel(UnitRow(4, R"("_enableRvBuying": true, "_unitNumsPayingViaRv": [1])", /*inAnyOrder*/ true));
