@@ -3,6 +3,7 @@
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsLeaveController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsSpawnController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsWaitLineController.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorWaitSpots.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 #include "KorvaltCore.IdleArcade/Models/VisitorCharacterModel.h"
 #include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
@@ -214,6 +215,47 @@ TEST_F(PlacedVisitorsTest, AVisitorWhoseTimeIsUpEscapesOnceAndOnlyInPlay) {
     RunFor(1s);
     EXPECT_THAT(escaped, testing::ElementsAre(impatient, patient));
     EXPECT_EQ(called, 1);
+}
+
+/// Visitors who have come in wait on free spots: two lines of them, the first filled before the second.
+class WaitingVisitorsTest : public PayingTest {
+protected:
+    void SetUp() override {
+        Tune(*VisitorSettings::def());
+        BootLevel(
+            R"({"name": "Way", "components": {"DefaultVisitorEnterPath": {"_gridPoints": ["@Way/Door:GridPoints", "@Way/Hall:GridPoints"]},
+                "SceneBinding": {"_components": ["@.:DefaultVisitorEnterPath"]}},
+             "children": [
+                {"name": "Door", "position": [-9, 0, 6], "components": {"GridPoints": {"_size": [1, 1], "_rowsCols": [1, 1]}}},
+                {"name": "Hall", "position": [-3, 0, 6], "components": {"GridPoints": {"_size": [1, 1], "_rowsCols": [1, 1]}}}]},
+            {"name": "Benches", "components": {"VisitorWaitSpotLines": {"_useLines": true, "_lines": ["@./Far:VisitorWaitSpotLine", "@./Near:VisitorWaitSpotLine"]},
+                "SceneBinding": {"_components": ["@.:VisitorWaitSpotLines"]}},
+             "children": [
+                {"name": "Far", "components": {"VisitorWaitSpotLine": {}}, "children": [
+                    {"name": "A", "position": [6, 0, 2], "components": {"VisitorWaitSpot": {"_visitorEndDirection": [0, 0, -1]}}},
+                    {"name": "B", "position": [5, 0, 2], "components": {"VisitorWaitSpot": {"_visitorEndDirection": [0, 0, -1]}}}]},
+                {"name": "Near", "components": {"VisitorWaitSpotLine": {}}, "children": [
+                    {"name": "C", "position": [-2, 0, 4], "components": {"VisitorWaitSpot": {"_visitorEndDirection": [0, 0, -1]}}}]}]})",
+            R"("VisitorsInstaller": {"_enableEnter": true, "_enableWaiting": true})");
+    }
+
+    static void Tune(VisitorSettings& settings) {
+        settings.spawnAmountAtOnceMinMax = {3, 3};
+        settings.spawnAmountAtOnceDelayBetweenEachMinMax = {1, 1};
+    }
+    VisitorCharacterModel* on(std::string_view spot) const { return Find<VisitorWaitSpot>(spot)->visitorModel.get(); }
+};
+
+TEST_F(WaitingVisitorsTest, VisitorsFillTheFirstLineFirstNearestSpotFirstThenTheNext) {
+    std::vector<std::string> reached;
+    hub().Get<IASgnl::VisitorSignals::ReachedWaitSpot>().On(
+        this, [&](const VisitorPtr& visitor) { reached.push_back(visitor->view->name()); });
+    ASSERT_TRUE(RunUntil([&] { return reached.size() == 3; }, 20s));
+    EXPECT_EQ(on("Benches/Far/B")->view->name(), "VisitorCharacter1");
+    EXPECT_EQ(on("Benches/Far/A")->view->name(), "VisitorCharacter2");
+    EXPECT_EQ(on("Benches/Near/C")->view->name(), "VisitorCharacter3");
+    RunFor(0.5s);
+    EXPECT_THAT(on("Benches/Near/C")->view->transform()->position(), IsAt(-2, 0, 4, 0.05f));
 }
 
 }
