@@ -1,0 +1,40 @@
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/GridGraphsController.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Navigation/GridGraphDummy.h"
+#include "PayingTest.h"
+
+namespace KorvaltCore::IdleArcade {
+namespace {
+
+// The paying levels' "Main" grid has nodes of 0.25 and steps of 0.4 at most.
+TEST_F(PayingTest, AGridDummyAddsAGridOfItsOwnThatTestsTheGroundAsTheMainOneDoes) {
+    BootLevel(R"({"name": "Annex", "position": [30, 0, 0], "rotation": [0, 90, 0],
+        "components": {"GridGraphDummy": {"_width": 20, "_depth": 10, "_nodeSize": 0.5, "_initialPenalty": 7}}},
+        {"name": "AnnexFloor", "layer": "Ground", "position": [30, -0.5, 0], "components": {"BoxCollider": {"size": [12, 1, 12]}}},
+        {"name": "Crate", "position": [30, 0.5, 0], "components": {"BoxCollider": {"size": [1, 1, 1]}}})");
+    const GridGraph* annex = Pathfinder::active()->FindGraph("Annex");
+    ASSERT_TRUE(annex);
+    const GridSettings& main = Pathfinder::active()->FindGraph("Main")->settings;
+    EXPECT_THAT(annex->settings.center, IsAt(30, 0, 0));
+    EXPECT_THAT(annex->settings.rotation, IsAt(0, 90, 0));
+    EXPECT_EQ(annex->settings.width, 20);
+    EXPECT_EQ(annex->settings.depth, 10);
+    EXPECT_EQ(annex->settings.nodeSize, 0.5f);
+    EXPECT_EQ(annex->settings.initialPenalty, 7u);
+    EXPECT_EQ(annex->settings.maxClimb, main.maxClimb);
+    EXPECT_EQ(annex->settings.neighbours, main.neighbours);
+    // Scanned with the others after the start: the crate stands in the way, the floor beside it does not.
+    EXPECT_FALSE(annex->IsWalkable({30, 0, 0}));
+    EXPECT_TRUE(annex->IsWalkable({30, 0, 2}));
+}
+
+TEST_F(PayingTest, ScanningADummyThatMadeNoGridOnlyWarns) {
+    BootLevel("");
+    // Made outside every container, it never asked for a grid.
+    const auto* stray =
+        Spawn(R"({"name": "Stray", "components": {"GridGraphDummy": {}}})")->GetComponent<GridGraphDummy>();
+    Resolve<GridGraphsController>()->Scan(stray);
+    EXPECT_EQ(CountLogged("Didn't find grid graph with id: Stray"), 1);
+}
+
+}
+}
