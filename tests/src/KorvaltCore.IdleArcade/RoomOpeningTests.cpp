@@ -1,11 +1,13 @@
 #include "KorvaltCore.Game/SaveProperties/SaveProperty.h"
 #include "KorvaltCore.IdleArcade/Controllers/RoomContext/RoomSensorController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/RoomsOpeningControllerOld.h"
+#include "KorvaltCore.IdleArcade/LevelItems/HintPointers.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Rooms/RoomOpeningSpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Rooms/RoomParticipants.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 #include "KorvaltCore.IdleArcade/Saves/RoomsSaveData.h"
+#include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "PayingTest.h"
 #include "Rendering/WorldText.h"
@@ -85,6 +87,10 @@ TEST_F(RoomOpeningTest, TheRoomIsBoughtAtItsEntranceAndStaysOpen) {
     EXPECT_EQ(level()->currentStage()->id(), "Hall");
     EXPECT_TRUE(scaffold()->activeSelf());
     EXPECT_TRUE(door()->isKinematic()); // held shut
+    const Ref pointer = spot()->GetComponentInChildren<DownPointer>(true);
+    ASSERT_TRUE(pointer);
+    EXPECT_TRUE(pointer->sceneObject()->activeInHierarchy());
+    EXPECT_THAT(pointer->transform()->position(), IsAt(3, 2, 3));
 
     ASSERT_TRUE(WalkTo(spot()->payPoint()->position()));
     StandUntilPayingStops();
@@ -155,6 +161,21 @@ TEST_F(VisitorsOpenTheShopTest, AShopWithMoreThanEnoughVisitorsStartsOpenAndKeep
     BootWithProcessed(7);
     EXPECT_EQ(spot()->state(), PaySectionState::Unlocked);
     EXPECT_EQ(count(), "");
+}
+
+TEST_F(PayingTest, APointerFollowsItsTargetAndAimsWhereItIsTold) {
+    BootLevel(R"({"name": "Goal", "position": [0, 0, 6]})");
+    const Ref pointer = Instantiate(IdleArcadeSettings::def()->forwardPointer.get());
+    pointer->follow()->target = player()->transform();
+    pointer->aim()->target = Find<Transform>("Goal");
+    pointer->Show();
+    ASSERT_TRUE(WalkTo({3, 0, 0}));
+    RunFor(0.5s);
+    EXPECT_THAT(pointer->transform()->position(), IsAt(3, 0, 0, 0.35f));
+    const Vector3 toGoal = glm::normalize(Vector3(0, 0, 6) - pointer->transform()->position());
+    EXPECT_GT(glm::dot(pointer->transform()->forward(), toGoal), 0.95f);
+    pointer->Hide();
+    EXPECT_FALSE(pointer->sceneObject()->activeSelf());
 }
 
 }
