@@ -19,7 +19,11 @@ void PopUpsController::Inject(Injector& inject) {
 }
 
 void PopUpsController::Construct() {
-    for (const Ref<PopUpView>& original : GameCoreSettings::def()->popUps.templates) {
+    AddTemplates(GameCoreSettings::def()->popUps.templates);
+}
+
+void PopUpsController::AddTemplates(const std::vector<Ref<PopUpView>>& templates) {
+    for (const Ref<PopUpView>& original : templates) {
         const PopUpView& view = *original;
         Views& sameClass = _templates[typeid(view)];
         if (std::ranges::any_of(sameClass, [&](const PopUpView* filed) { return filed->id() == view.id(); })) {

@@ -29,6 +29,9 @@ public:
         return static_cast<T*>(Spawn(typeid(T), container, id));
     }
 
+    /// Offers more templates besides those of the settings, as a module does with pop-ups of its own classes.
+    void AddTemplates(const std::vector<Ref<PopUpView>>& templates);
+
     /// Ends a pop-up early. Harmless for one that is back in the pool.
     void Despawn(PopUpView* view);
     template <std::derived_from<PopUpView> T>

@@ -32,6 +32,7 @@ void IdleArcadeSettings::Describe(Fields& fields) {
     fields("forwardPointer", forwardPointer);
     fields("downPointer", downPointer);
     fields("defaultPaymentConfig", defaultPaymentConfig);
+    fields("popUpTemplates", popUpTemplates);
 }
 
 void InteractSettings::Describe(Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include "KorvaltCore.Game/Configs/UpgradePropertyDataConfig.h"
 #include "KorvaltCore.Game/Settings/Settings.h"
+#include "KorvaltCore.Game/Views/UI/PopUps/PopUpView.h"
 #include "KorvaltCore.IdleArcade/Module.h"
 #include "Rendering/Sprite.h"
 #include "Tweening/Ease.h"
@@ -44,6 +45,8 @@ public:
     Ref<ForwardPointer> forwardPointer;
     Ref<DownPointer> downPointer;
     Ref<UpgradePropertyDataConfig> defaultPaymentConfig;
+    /// The module's world pop-ups, offered to the pop-ups service with the scene.
+    std::vector<Ref<PopUpView>> popUpTemplates;
 };
 
 class InteractSettings final : public Settings<InteractSettings> {

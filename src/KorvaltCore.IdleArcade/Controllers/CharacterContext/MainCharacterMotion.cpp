@@ -41,7 +41,11 @@ void MainCharacterSpeedUpgradeController::Inject(Injector& inject) {
 }
 
 void JoystickCharacterInputController::JoystickStartUsing() {
-    mainCharacter->StartMoving();
+    // The joystick starts again each frame that its base follows a finger beyond the rim. That is still one walk, and
+    // a new start would make the stop that ends it look like a twitch on the spot.
+    if (!mainCharacter->isMoving()) {
+        mainCharacter->StartMoving();
+    }
 }
 
 void JoystickCharacterInputController::UpdateJoystickDirection(Vector3 direction) {

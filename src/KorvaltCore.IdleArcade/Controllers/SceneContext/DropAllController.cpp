@@ -11,14 +11,20 @@ namespace KorvaltCore::IdleArcade {
 
 void DropAllController::Inject(Injector& inject) {
     ControllerInternal::Inject(inject);
-    inject(buttonDropAll);
+    inject.Optional(buttonDropAll); // a scene may offer drop-all triggers only
     inject(interactorCharactersCollection);
 }
 
 void DropAllController::Initialize() {
     const Ref<MainCharacterModel> player = interactorCharactersCollection->mainCharacterModel();
+    if (!player) {
+        return; // a scene with nobody to carry anything
+    }
     _visitorsStackings = player->visitorsStackingsCollection;
     _carriersController = player->productsCarriersController;
+    if (!buttonDropAll) {
+        return;
+    }
     _visitorsStackings->onChange.On(this, &DropAllController::ValidateButton);
     _carriersController->onChange.On(this, &DropAllController::ValidateButton);
     buttonDropAll->onClick.On(this, [this] {
@@ -29,6 +35,9 @@ void DropAllController::Initialize() {
 }
 
 void DropAllController::DropAll() {
+    if (!_carriersController) {
+        return;
+    }
     _visitorsStackings->DropAll();
     _carriersController->DropAll();
     hub->Get<IASgnl::Misc::DropAll>().Dispatch();

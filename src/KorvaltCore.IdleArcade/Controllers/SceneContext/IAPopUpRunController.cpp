@@ -15,6 +15,10 @@ void IAPopUpRunController::Inject(Injector& inject) {
     inject(uep);
 }
 
+void IAPopUpRunController::Construct() {
+    popUpsController->AddTemplates(IdleArcadeSettings::def()->popUpTemplates);
+}
+
 Tween IAPopUpRunController::Processing(float time, Transform* popUpPoint, Callback<> onComplete) {
     const Ref popUp = popUpsController->SpawnForWorld<InteractPopUp>();
     popUp->SetFillAmount(0);

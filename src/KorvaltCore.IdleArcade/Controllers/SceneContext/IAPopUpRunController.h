@@ -14,6 +14,8 @@ namespace KorvaltCore::IdleArcade {
 class IAPopUpRunController final : public ControllerInternal {
 public:
     void Inject(Injector& inject) override;
+    /// Offers the module's pop-ups to the pop-ups service.
+    void Construct() override;
 
     /// Returns the tween that fills the pop-up.
     Tween Processing(float time, Transform* popUpPoint, Callback<> onComplete = {});

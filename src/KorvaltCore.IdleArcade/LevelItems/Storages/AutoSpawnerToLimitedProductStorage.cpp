@@ -39,9 +39,11 @@ void AutoSpawnerToLimitedProductStorage::Construct() {
 }
 
 void AutoSpawnerToLimitedProductStorage::Initialize() {
-    const Ref<PaySection> section = Ref(_unitViewCached.value())->paySection();
+    // A storage that is not sold is owned from the start.
+    const ProductStorageUnitView* unit = _unitViewCached.value();
+    const Ref<PaySection> section = unit ? unit->paySection() : nullptr;
     const auto isPayed = [section] { return section->state() == PaySectionState::Payed; };
-    if (isPayed()) {
+    if (!section || isPayed()) {
         _dueWithStartDelay = true;
         StartIfDue();
         return;
