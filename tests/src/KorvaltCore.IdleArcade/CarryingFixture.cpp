@@ -74,7 +74,23 @@ CarryingTest::CarryingTest() {
     })");
 }
 
-void CarryingTest::BootStore(std::string_view rooms) {
+void CarryingTest::BootStore(std::string_view storage) {
+    const std::string room = fmt::format(R"({{
+        "name": "Room",
+        "components": {{
+            "ObjectContext": {{}}, "RoomInstaller": {{}},
+            "Room": {{"_insideSensor": "@Room:BoxCollider", "_dataConfig": {{"type": "RoomDataConfig", "id": "Fixture"}}}},
+            "BoxCollider": {{"isTrigger": true, "center": [0, 1, 0], "size": [20, 2, 20]}}
+        }},
+        "children": [
+            {{"name": "Floor", "layer": "Ground", "components": {{
+                "BoxCollider": {{"center": [0, -0.5, 0], "size": [30, 1, 30]}},
+                "MeshRenderer": {{"mesh": "Models/Store/Floor", "size": [30, 0, 30], "tint": "livingRoomFloor",
+                    "castShadows": false}}}}}},
+            {}, {{"name": "Shelf", "position": [3, 0, 5], "template": "Shelf"}}
+        ]
+    }})",
+                                         storage);
     Boot(fmt::format(R"("components": {{"IdleArcadeSceneInstaller": {{}}, "ProductsInstaller": {{}},
             "FixtureArcadeInstaller": {{}}}},
         "children": [{{"name": "Grid", "components": {{"Pathfinder": {{"graphs":
@@ -82,7 +98,7 @@ void CarryingTest::BootStore(std::string_view rooms) {
             {{"name": "Player", "template": "Templates/Characters/MainCharacter"}},
             {{"name": "Hud", "components": {{"RectTransform": {{}}, "Canvas": {{}}, "CanvasScaler": {{}}}},
              "children": [{{"name": "DropAll", "template": "Templates/UI/DropAll"}}]}}, {}])",
-                     rooms));
+                     room));
     RunFor(1.5s); // until the cover has lifted
 }
 

@@ -49,8 +49,8 @@ class CarryingTest : public LevelTest {
 protected:
     CarryingTest();
 
-    /// `rooms` are the level's children besides the player's.
-    void BootStore(std::string_view rooms = DefaultRoom);
+    /// A room with that storage, a shelf and a floor, and the player in it.
+    void BootStore(std::string_view storage = QuickStorage);
     /// Steers with the joystick, as a finger would, until the player stands within `reach` of the point, and lets go.
     [[nodiscard]] bool WalkTo(Vector3 point, float reach = 0.3f);
 
@@ -61,22 +61,9 @@ protected:
 
     static constexpr Vector3 StoragePoint{0, 0, 3.6f};
     static constexpr Vector3 ShelfPoint{3, 0, 3.6f};
-    static constexpr std::string_view DefaultRoom = R"({
-        "name": "Room",
-        "components": {
-            "ObjectContext": {}, "RoomInstaller": {},
-            "Room": {"_insideSensor": "@Room:BoxCollider", "_dataConfig": {"type": "RoomDataConfig", "id": "Fixture"}},
-            "BoxCollider": {"isTrigger": true, "center": [0, 1, 0], "size": [20, 2, 20]}
-        },
-        "children": [
-            {"name": "Floor", "layer": "Ground", "components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [30, 1, 30]},
-                "MeshRenderer": {"mesh": "Models/Store/Floor", "size": [30, 0, 30], "tint": "livingRoomFloor",
-                    "castShadows": false}}},
-            {"name": "Storage", "position": [0, 0, 5], "template": "Templates/Storages/CrateStorage",
-             "with": {"product": "Configs/Products/FixtureCrate", "spawnTime": 0.3}},
-            {"name": "Shelf", "position": [3, 0, 5], "template": "Shelf"}
-        ]
-    })";
+    /// A storage that refills quickly.
+    static constexpr std::string_view QuickStorage = R"({"name": "Storage", "position": [0, 0, 5],
+        "template": "Templates/Storages/CrateStorage", "with": {"product": "Configs/Products/FixtureCrate", "spawnTime": 0.3}})";
 };
 
 }
