@@ -1,0 +1,63 @@
+#include "CarryingFixture.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+#include "Scene/Transform.h"
+
+namespace KorvaltCore::IdleArcade {
+namespace {
+
+/// Opens every room at the start, as the game's rooms opening does before the player is placed.
+class FixtureRoomsOpener final : public Implements<ControllerInternal, IInitializable> {
+public:
+    void Inject(Injector& inject) override {
+        ControllerInternal::Inject(inject);
+        inject(rooms);
+    }
+    void Initialize() override {
+        for (Room* room : *rooms) {
+            room->Activate();
+        }
+    }
+
+private:
+    Ref<RoomsList> rooms;
+};
+
+class FixtureRoomsInstaller final : public Installer {
+public:
+    void InstallBindings() override { BindDefault<FixtureRoomsOpener>(container); }
+};
+
+CONTENT_TYPE(FixtureRoomsInstaller);
+
+/// A room of ten by ten metres round the point, with the player's spawn spot in it.
+std::string RoomAt(std::string_view id, float x) {
+    return fmt::format(R"({{"name": "{0}", "position": [{1}, 0, 0],
+        "components": {{"ObjectContext": {{}}, "RoomInstaller": {{}},
+            "Room": {{"_insideSensor": "@./:BoxCollider", "_dataConfig": {{"type": "RoomDataConfig", "id": "{0}"}}}},
+            "BoxCollider": {{"isTrigger": true, "center": [0, 1, 0], "size": [10, 2, 10]}}}},
+        "children": [{{"name": "Spawn", "position": [1, 0, -2], "components": {{"MainCharacterRoomSpawnSpot": {{}}}}}}]}})",
+                       id, x);
+}
+
+TEST_F(CarryingTest, ThePlayerStartsInTheRoomTheyWereLastIn) {
+    Boot(fmt::format(R"("components": {{"IdleArcadeSceneInstaller": {{}}, "ProductsInstaller": {{}},
+            "FixtureArcadeInstaller": {{}}, "FixtureRoomsInstaller": {{}}}},
+        "children": [
+            {{"name": "Grid", "components": {{"Pathfinder": {{"graphs": [{{"name": "Main", "width": 40, "depth": 20}}]}}}}}},
+            {{"name": "Floor", "layer": "Ground", "components": {{"BoxCollider": {{"center": [6, -0.5, 0], "size": [40, 1, 20]}}}}}},
+            {{"name": "Player", "position": [3, 0, 3], "template": "Templates/Characters/MainCharacter",
+             "components": {{"MainCharacterInstaller": {{"_enableMainCharacterSpawnSpots": true}}}}}},
+            {{"name": "Rooms", "components": {{"RoomsList": {{}}, "SceneBinding": {{"_components": ["@.:RoomsList"]}}}},
+             "children": [{}, {}]}}])",
+                     RoomAt("Hall", 0), RoomAt("Attic", 12)));
+    RunFor(1.5s);
+    EXPECT_THAT(player()->transform()->position(), IsAt(1, 0, -2, 0.05f)) << "a first run starts in the first room";
+
+    ASSERT_TRUE(WalkTo({12, 0, 0}));
+    Reboot();
+    EXPECT_THAT(player()->transform()->position(), IsAt(13, 0, -2, 0.05f));
+}
+
+}
+}
