@@ -1,7 +1,7 @@
 #include "CarryingFixture.h"
+#include "Content/Resources.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/ProductSpawnController.h"
-#include "Content/Resources.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 
 namespace KorvaltCore::IdleArcade {
