@@ -78,7 +78,7 @@ void CarryingTest::BootStore(std::string_view storage) {
     const std::string room = fmt::format(R"({{
         "name": "Room",
         "components": {{
-            "ObjectContext": {{}}, "RoomInstaller": {{}},
+            "ObjectContext": {{}}, "RoomInstaller": {{"_createSeparateRoomHub": {}}},
             "Room": {{"_insideSensor": "@Room:BoxCollider", "_dataConfig": {{"type": "RoomDataConfig", "id": "Fixture"}}}},
             "BoxCollider": {{"isTrigger": true, "center": [0, 1, 0], "size": [20, 2, 20]}}
         }},
@@ -90,7 +90,7 @@ void CarryingTest::BootStore(std::string_view storage) {
             {}, {{"name": "Shelf", "position": [3, 0, 5], "template": "Shelf"}}
         ]
     }})",
-                                         storage);
+                                         separateRoomHub, storage);
     Boot(fmt::format(R"("components": {{"IdleArcadeSceneInstaller": {{}}, "ProductsInstaller": {{}},
             "FixtureArcadeInstaller": {{}}}},
         "children": [{{"name": "Grid", "components": {{"Pathfinder": {{"graphs":

@@ -54,6 +54,9 @@ protected:
     /// Steers with the joystick, as a finger would, until the player stands within `reach` of the point, and lets go.
     [[nodiscard]] bool WalkTo(Vector3 point, float reach = 0.3f);
 
+    /// Whether the room's services talk on a hub of their own.
+    bool separateRoomHub = false;
+
     MainCharacterView* player() const { return Find<MainCharacterView>(); }
     int carried() const;
     LimitedProductStorage* storage() const { return Find<LimitedProductStorage>("Room/Storage"); }
