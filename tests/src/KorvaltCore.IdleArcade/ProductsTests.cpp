@@ -2,6 +2,7 @@
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/ProductsController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
 #include "KorvaltCore.IdleArcade/Models/ProductsModel.h"
+#include "KorvaltCore.IdleArcade/Saves/ProductsSaveData.h"
 #include "Rendering/WorldText.h"
 
 namespace KorvaltCore::IdleArcade {
@@ -76,6 +77,25 @@ TEST_F(ProductsTest, ACarrierHoldsUpToItsCapacityLocksWhatIsPromisedAndRefusesWh
     ExpectError("Doesn't contain this product");
     carrier.GetOut(second);
     EXPECT_EQ(carrier.products().size(), 1U);
+}
+
+TEST_F(ProductsTest, AProcessingUnitsRecordFillsGapsWithZerosAndKeepsItsAmountsAfterARestart) {
+    const auto amounts = [](ProcessingUnitsSaveData& data) {
+        const ProcessingUnitsRecord& record = *data.value();
+        return std::vector{record.GetProductsAmount(-1), record.GetProductsAmount(0), record.GetProductsAmount(1),
+                           record.GetProductsAmount(2),  record.GetProductsAmount(3), record.GetVisitorsAmount(0)};
+    };
+    {
+        ProcessingUnitsSaveData data("Bakery");
+        data.value()->SetProductsAmount(0, 3);
+        data.value()->SetProductsAmount(2, 5);
+        data.value()->SetProductsAmount(0, 4);
+        data.value()->SetVisitorsAmount(0, 1);
+        EXPECT_EQ(amounts(data), (std::vector{0, 4, 0, 5, 0, 1}));
+    }
+    Reboot();
+    ProcessingUnitsSaveData data("Bakery");
+    EXPECT_EQ(amounts(data), (std::vector{0, 4, 0, 5, 0, 1}));
 }
 
 }
