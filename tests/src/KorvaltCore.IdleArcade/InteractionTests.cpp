@@ -70,6 +70,17 @@ TEST_F(InteractionTest, OnlyAWalkOfMoreThanAQuarterMetreEndsInAnInteraction) {
     }
 }
 
+TEST_F(InteractionTest, ATapOnTheScreenWhileStandingFiresNothingAgain) {
+    CountingItem* item = Use("Fill");
+    WalkBy(1);
+    RunFor(0.6s);
+    ASSERT_EQ(item->fired, 1);
+    Gestures::TapAt({270, 300});
+    RunFor(0.6s);
+    EXPECT_EQ(item->fired, 1);
+    EXPECT_FALSE(player()->isMoving());
+}
+
 TEST_F(InteractionTest, ItemsReachedTogetherFillAsLongAsTheSlowestAndAnInstantOneWins) {
     CountingItem* fill = Use("Fill");
     CountingItem* slow = Use("Slow");

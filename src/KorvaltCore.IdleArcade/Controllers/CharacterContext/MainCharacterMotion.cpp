@@ -54,7 +54,10 @@ void JoystickCharacterInputController::UpdateJoystickDirection(Vector3 direction
 
 void JoystickCharacterInputController::JoystickStopUsing() {
     input->SetJoystickDirection(Vectors::Zero);
-    mainCharacter->StopMoving();
+    // A tap that never became a walk ends none: it must not fire the items round a character that stands.
+    if (mainCharacter->isMoving()) {
+        mainCharacter->StopMoving();
+    }
 }
 
 void MainCharacterWalkerSpeedController::Construct() {
