@@ -94,11 +94,13 @@ void CollectingUnitController<TUnit>::Interact(InteractorCharacterModel* interac
 
 template <class TUnit>
 void CollectingUnitController<TUnit>::StopInteraction(InteractorCharacterModel* interactor) {
-    for (const auto& [character, routine] : _takingOutRoutines) {
-        if (character == interactor) {
-            routine.Stop();
+    std::erase_if(_takingOutRoutines, [&](const auto& entry) {
+        if (entry.first != interactor) {
+            return false;
         }
-    }
+        entry.second.Stop();
+        return true;
+    });
 }
 
 template <class TUnit>
