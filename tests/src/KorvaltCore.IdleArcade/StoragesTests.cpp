@@ -52,7 +52,7 @@ TEST_F(CarryingTest, ARepeatableStorageWhoseCrateIsStillFallingGivesNothingAndGo
     EXPECT_GT(firedWhileFalling, 0) << "the storage was never asked while its crate was falling";
 }
 
-TEST_F(CarryingTest, RoutinesOfTakingAndHandingOverEndWithTheirScene) {
+TEST_F(CarryingTest, ATakeOutUnderWayEndsWithItsScene) {
     BootStore(SlowStorage);
     ASSERT_TRUE(RunUntil([&] { return storage()->count() == 4; }, 15s));
     const int idle = RunningRoutineCount();
@@ -65,6 +65,25 @@ TEST_F(CarryingTest, RoutinesOfTakingAndHandingOverEndWithTheirScene) {
     ASSERT_TRUE(RunUntil([&] { return storage()->count() == 4; }, 15s));
     RunFor(3s); // longer than the take-out's wait, which must not resume
     EXPECT_EQ(carried(), 0);
+    EXPECT_EQ(RunningRoutineCount(), idle);
+}
+
+TEST_F(CarryingTest, AShelfThatIsFullStillWaitsForTheCharacterButNotBeyondItsScene) {
+    BootStore();
+    ASSERT_TRUE(RunUntil([&] { return storage()->count() == 4; }, 15s));
+    const int idle = RunningRoutineCount();
+    ASSERT_TRUE(WalkTo(StoragePoint));
+    ASSERT_TRUE(RunUntil([&] { return carried() == 4; }, 5s));
+    ASSERT_TRUE(WalkTo(ShelfPoint));
+    ASSERT_TRUE(RunUntil([&] { return shelf()->held() == 3; }, 3s));
+    ASSERT_TRUE(RunUntil([&] { return storage()->count() == 4; }, 15s)); // its spawner as it was at first
+    RunFor(1s);
+    EXPECT_EQ(RunningRoutineCount(), idle + 1) << "the last crate might still fit once the shelf has room";
+
+    level()->Restart();
+    ASSERT_TRUE(RunUntilReloaded());
+    ASSERT_TRUE(RunUntil([&] { return storage()->count() == 4; }, 15s));
+    RunFor(1s);
     EXPECT_EQ(RunningRoutineCount(), idle);
 }
 
