@@ -1,4 +1,6 @@
 #include "CarryingFixture.h"
+#include "Content/Resources.h"
+#include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "Scene/Transform.h"
@@ -57,6 +59,35 @@ TEST_F(CarryingTest, ThePlayerStartsInTheRoomTheyWereLastIn) {
     ASSERT_TRUE(WalkTo({12, 0, 0}));
     Reboot();
     EXPECT_THAT(player()->transform()->position(), IsAt(13, 0, -2, 0.05f));
+}
+
+TEST_F(CarryingTest, TheHandsHoldWhatTheCarryUpgradeSaysAndTheRoomsOwnSetterWinsThere) {
+    WriteContent("Carry", R"({"type": "UpgradePropertyDataConfig", "id": "Carry", "maxLevel": 5,
+        "valueConfig": {"start": 3, "step": 1, "formula": "Plus"}})");
+    WriteContent("KidsCarry", R"({"type": "UpgradePropertyDataConfig", "id": "KidsCarry",
+        "valueConfig": {"start": 6, "step": 1, "formula": "Plus"}})");
+    std::string attic = RoomAt("Attic", 12);
+    attic.insert(attic.rfind("]}"), R"(, {"name": "Setter", "components": {"InjectInRoomParticipant": {},
+        "MainCharacterRoomDependCapacitySetter": {"_carryUpgradeConfig": "KidsCarry", "_applyHandsCapacity": true}}})");
+    Boot(fmt::format(R"("components": {{"IdleArcadeSceneInstaller": {{}}, "ProductsInstaller": {{}},
+            "FixtureArcadeInstaller": {{}}}},
+        "children": [
+            {{"name": "Grid", "components": {{"Pathfinder": {{"graphs": [{{"name": "Main", "width": 40, "depth": 20}}]}}}}}},
+            {{"name": "Floor", "layer": "Ground", "components": {{"BoxCollider": {{"center": [6, -0.5, 0], "size": [40, 1, 20]}}}}}},
+            {{"name": "Player", "template": "Templates/Characters/MainCharacter"}},
+            {{"name": "Setter", "components": {{"MainCharacterAutoCapacitySetter":
+                {{"_carryUpgradeConfig": "Carry", "_applyHandsCapacity": true}}}}}},
+            {}, {}])",
+                     RoomAt("Hall", 0), attic));
+    RunFor(1.5s);
+    const auto capacity = [&] { return player()->handsCapacity()->value(); };
+    EXPECT_EQ(capacity(), 3);
+    ASSERT_TRUE(
+        Resolve<UpgradesController>()->GetModel(Resources::Load<UpgradePropertyDataConfig>("Carry"))->TryUpgrade());
+    EXPECT_EQ(capacity(), 4) << "it follows the level bought";
+
+    ASSERT_TRUE(WalkTo({12, 0, 0}));
+    EXPECT_EQ(capacity(), 6) << "the attic's own setter";
 }
 
 }
