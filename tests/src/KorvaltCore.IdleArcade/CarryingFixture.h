@@ -59,7 +59,7 @@ protected:
 
     MainCharacterView* player() const { return Find<MainCharacterView>(); }
     int carried() const;
-    LimitedProductStorage* storage() const { return Find<LimitedProductStorage>("Room/Storage"); }
+    LimitedProductStorage* storage() const { return Find<LimitedProductStorage>(); }
     FixtureShelfController* shelf() const;
 
     static constexpr Vector3 StoragePoint{0, 0, 3.6f};
