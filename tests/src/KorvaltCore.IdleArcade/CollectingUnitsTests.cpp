@@ -2,7 +2,9 @@
 #include "Content/Resources.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/ProductSpawnController.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Products/HintSpots.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
+#include "KorvaltCore.IdleArcade/UI/IconPopUps.h"
 
 namespace KorvaltCore::IdleArcade {
 namespace {
@@ -29,7 +31,9 @@ protected:
                 {"name": "Spot", "active": false, "components": {"InteractSpot": {}}},
                 {"name": "Crates", "components": {"BoundsMBArrangeProductsCarrier": {"_capacity": 2,
                     "_acceptableDataConfigs": ["Configs/Products/FixtureCrate"], "_arrangeChildrenContainer": "@Crates"},
-                    "StraightBoundsMBArrangeChildren": {"_axis": [0, 1, 0]}}},
+                    "StraightBoundsMBArrangeChildren": {"_axis": [0, 1, 0]},
+                    "ProductHintSpotHandler": {"_spot": "@Hint", "_icon": "Icons/Crate"}}},
+                {"name": "Hint", "components": {"ProductHintSpot": {"_popUpPoint": "@Hint"}}},
                 {"name": "Lamps", "position": [1, 0, 0], "components": {"BoundsMBArrangeProductsCarrier": {"_capacity": 2,
                     "_acceptableDataConfigs": ["Configs/Products/Lamp"], "_arrangeChildrenContainer": "@Lamps"},
                     "StraightBoundsMBArrangeChildren": {"_axis": [0, 1, 0]}}}
@@ -101,6 +105,19 @@ TEST_F(CollectingUnitTest, AUnitActivatesOnceAndARestoredOneStartsWithWhatItHeld
     EXPECT_EQ(held(0) + held(1), 0U);
     shelf()->SetStartProductsAmount(3);
     EXPECT_EQ(held(0) + held(1), 3U);
+}
+
+TEST_F(CollectingUnitTest, AnEmptyHolderAsksForItsKindUntilTheFirstOneComes) {
+    const auto* hint = Find<ProductHintSpot>("Room/Shelf/Hint");
+    const auto orders = [] { return Scenes::Get().FindComponents<OrderPopUp>().size(); };
+    EXPECT_TRUE(hint->sceneObject()->activeSelf());
+    EXPECT_EQ(orders(), 1U);
+
+    Carry({"FixtureCrate"});
+    shelf()->Interact(character);
+    RunFor(0.5s);
+    EXPECT_FALSE(hint->sceneObject()->activeSelf());
+    EXPECT_EQ(orders(), 0U);
 }
 
 }
