@@ -1,0 +1,224 @@
+#include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsWorkController.h"
+
+#include "Core/Random.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
+#include "GameCore.GameScene/LevelItems/Products/PackProduct.h"
+#include "GameCore.GameScene/Misc/GCSgnl.h"
+#include "KorvaltCore.IdleArcade/Controllers/CharacterContext/ProductsCarriersController.h"
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/ProductsController.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Storages/ProductStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Storages/ProductStorageLists.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Units/WorkSection.h"
+#include "KorvaltCore.IdleArcade/Models/InteractorCharacterModel.h"
+#include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
+#include "Scene/SceneObject.h"
+
+namespace GameCore::GameScene {
+
+namespace {
+
+/// Where an assistant stands to take crates: the interact spot of the storage's work section, or the section itself.
+Vector3 StandingPoint(const ProductStorageUnitView& storage) {
+    const WorkSection* work = storage.workSection();
+    if (const auto* spot = work->GetComponentInChildren<InteractSpot>(true)) {
+        return spot->transform()->position();
+    }
+    return work->transform()->position();
+}
+
+int CountFilled(const ExhibitionStage& stage) {
+    return static_cast<int>(std::ranges::count_if(
+        stage.slots(), [](const Ref<ExhibitionSlotUnitView>& slot) { return slot && slot->model->IsFilled(); }));
+}
+
+}
+
+void AssistantsWorkController::Inject(Injector& inject) {
+    ControllerInternal::Inject(inject);
+    inject(productsController);
+    inject(productDataConfig);
+    inject(routineRunner);
+    inject(exhibitions);
+    inject(interactorCharactersCollection);
+}
+
+void AssistantsWorkController::Construct() {
+    _stages = ToRefs(exhibitions->GetComponentsInChildren<ExhibitionStages>(true));
+}
+
+void AssistantsWorkController::Initialize() {
+    for (ProductStorage* storage : productsController->GetStoragesById(productDataConfig->id)) {
+        if (auto* unit = storage->GetComponent<ProductStorageUnitView>()) {
+            _productStorages.emplace_back(unit);
+        }
+    }
+}
+
+void AssistantsWorkController::Run(AssistantCharacterView* assistantView) {
+    routineRunner->Run(assistantView, Work(assistantView), "AssistantWork" + assistantView->sceneObject()->name());
+}
+
+bool AssistantsWorkController::IsProductStorageValid(const ProductStorageUnitView* storage) {
+    return storage && storage->productStorage()->count() > 0;
+}
+
+ProductStorageUnitView* AssistantsWorkController::GetProductStorage() const {
+    ProductStorageUnitView* fullest = nullptr;
+    for (const Ref<ProductStorageUnitView>& storage : _productStorages) {
+        if (IsProductStorageValid(storage) &&
+            (!fullest || storage->productStorage()->count() > fullest->productStorage()->count())) {
+            fullest = storage;
+        }
+    }
+    return fullest;
+}
+
+bool AssistantsWorkController::IsSlotValid(const ExhibitionSlotUnitView* slot) {
+    return slot && slot->isActive && slot->sceneObject()->activeInHierarchy() && !slot->model->IsFilled();
+}
+
+ExhibitionSlotUnitView* AssistantsWorkController::GetSlot() {
+    ExhibitionStages* emptiest = nullptr;
+    int emptiestFilled = 0;
+    for (const Ref<ExhibitionStages>& stages : _stages) {
+        const bool hasOpenSlot = std::ranges::any_of(stages->list(), [](const Ref<ExhibitionStage>& stage) {
+            return std::ranges::any_of(stage->slots(), [](const auto& slot) { return slot && slot->isActive; });
+        });
+        if (!hasOpenSlot || !stages->sceneObject()->activeInHierarchy()) {
+            continue;
+        }
+        const auto shown = std::ranges::find_if(stages->list(), [](const Ref<ExhibitionStage>& stage) {
+            return stage->sceneObject()->activeInHierarchy();
+        });
+        if (shown == stages->list().end()) {
+            continue;
+        }
+        const int filled = CountFilled(**shown);
+        if (!emptiest || filled < emptiestFilled) {
+            emptiest = stages;
+            emptiestFilled = filled;
+        }
+    }
+    if (!emptiest) {
+        return nullptr;
+    }
+
+    _stagesCached.clear();
+    for (const Ref<ExhibitionStage>& stage : emptiest->list()) {
+        if (stage->sceneObject()->activeInHierarchy()) {
+            _stagesCached.push_back(stage);
+        }
+    }
+    const ExhibitionStage* stage = _stagesCached[Random::Range(0, static_cast<int>(_stagesCached.size()))];
+    _slotsCached.clear();
+    for (const Ref<ExhibitionSlotUnitView>& slot : stage->slots()) {
+        if (IsSlotValid(slot)) {
+            _slotsCached.push_back(slot);
+        }
+    }
+    return _slotsCached.empty() ? nullptr : _slotsCached[Random::Range(0, static_cast<int>(_slotsCached.size()))];
+}
+
+void AssistantsWorkController::SetWalking(AssistantCharacterView& assistantView, bool walking) {
+    assistantView.pathAgent()->canMove = walking;
+    assistantView.Moving(walking ? 1.0f : 0.0f);
+    if (walking) {
+        assistantView.StartMoving();
+    } else {
+        assistantView.StopMoving();
+    }
+}
+
+Routine AssistantsWorkController::Work(Ref<AssistantCharacterView> assistantView) {
+    assistantView->pathAgent()->maxSpeed = VisitorSettings::def()->walkingSpeed;
+    co_await NextFrame();
+
+    ProductsCarriersController& carriers =
+        *interactorCharactersCollection->GetModel(assistantView)->productsCarriersController;
+    carriers.allowDispatchMax = false; // full hands are no news from an assistant
+    // A crate in an assistant's hands is no obstacle for whoever walks into it.
+    carriers.onChange.On(assistantView.get(), [this, &carriers] {
+        if (carriers.CountAll() > 0) {
+            if (auto* pack = dynamic_cast<PackProduct*>(carriers.Get(productDataConfig))) {
+                pack->SetEnableColliders(false);
+            }
+        }
+    });
+
+    while (true) {
+        if (carriers.CountAll() <= 0) {
+            co_await MoveToStorage(assistantView);
+        } else {
+            co_await MoveToSlot(assistantView);
+        }
+        co_await Seconds(ChooseAgainSeconds);
+    }
+}
+
+Routine AssistantsWorkController::MoveToStorage(Ref<AssistantCharacterView> assistantView) {
+    const Ref<ProductStorageUnitView> storage = GetProductStorage();
+    if (!IsProductStorageValid(storage)) {
+        co_return;
+    }
+    PathAgent& agent = *assistantView->pathAgent();
+    agent.SetDestination(StandingPoint(*storage));
+    SetWalking(*assistantView, true);
+    co_await NextFrame();
+    while (IsProductStorageValid(storage) && !agent.reachedDestination()) {
+        co_await NextFrame();
+    }
+    // Standing still on the spot, it is given the crates as the player is.
+    SetWalking(*assistantView, false);
+}
+
+Routine AssistantsWorkController::MoveToSlot(Ref<AssistantCharacterView> assistantView) {
+    const auto errand = std::make_shared<Errand>(Errand{.slot = GetSlot()});
+    if (!IsSlotValid(errand->slot)) {
+        co_return;
+    }
+    PathAgent& agent = *assistantView->pathAgent();
+    agent.SetDestination(errand->slot->item()->transform()->position());
+    SetWalking(*assistantView, true);
+
+    const Ref<AssistantCharacterView> view = assistantView;
+    const auto onUpgradeStart = hub->Get<GCSgnl::ExhibitionStagesSignals::UpgradeStart>().On(
+        assistantView.get(), [errand, view](ExhibitionStage* previous, ExhibitionStage* current) {
+            const auto& slots = previous->slots();
+            const auto held = std::ranges::find_if(
+                slots, [&](const Ref<ExhibitionSlotUnitView>& slot) { return slot.get() == errand->slot.get(); });
+            if (held == slots.end() || !view) {
+                return;
+            }
+            errand->upgrading = true;
+            view->pathAgent()->canMove = false;
+            view->Moving(0);
+            const auto index = held - slots.begin();
+            errand->slot = index < std::ssize(current->slots()) ? current->slots()[index] : nullptr;
+            if (errand->slot) {
+                view->pathAgent()->SetDestination(errand->slot->item()->transform()->position());
+            }
+        });
+    const auto onUpgradeComplete = hub->Get<GCSgnl::ExhibitionStagesSignals::UpgradeComplete>().On(
+        assistantView.get(), [errand, view](ExhibitionStage* /*previous*/, ExhibitionStage* /*current*/) {
+            if (errand->upgrading && view) {
+                errand->upgrading = false;
+                view->pathAgent()->canMove = true;
+                view->Moving(1);
+            }
+        });
+
+    co_await NextFrame();
+    while (errand->upgrading || (IsSlotValid(errand->slot) && !agent.reachedDestination())) {
+        co_await NextFrame();
+    }
+    onUpgradeStart->Off();
+    onUpgradeComplete->Off();
+    // Standing still at the slot, its crate spot takes the crate.
+    SetWalking(*assistantView, false);
+}
+
+}

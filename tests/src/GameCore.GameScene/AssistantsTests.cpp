@@ -1,0 +1,84 @@
+#include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsSpawnController.h"
+#include "GameCore.GameScene/Controllers/RoomContext/ExhibitionsOpeningController.h"
+#include "KorvaltCore.IdleArcade/Controllers/CharacterContext/ProductsCarriersController.h"
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
+#include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
+#include "StoreTest.h"
+
+namespace GameCore::GameScene {
+
+namespace {
+
+/// The fixture store with a second exhibition, "Lamps", for sale in the living room, and the room's hire spot.
+class AssistantsTest : public StoreTest {
+protected:
+    void SetUp() override {
+        WriteContent("Settings/StoryLevels",
+                     R"({"type": "SimpleStoryLevelsCollection", "_levelsRef": ["AssistantsLevel"]})");
+    }
+
+    AssistantsSpawnController& hiring() const {
+        return *Find<ObjectContext>("Rooms/LivingRoom")->container().Resolve<AssistantsSpawnController>();
+    }
+    AssistantsHireSpotView* hireSpot() const { return Find<AssistantsHireSpotView>("Rooms/LivingRoom/HireSpot"); }
+    PaySection& hireSection() const { return *hireSpot()->paySection(); }
+    LimitedProductStorage* storage() const { return Find<LimitedProductStorage>("Storages/LivingRoomRow/Storage0"); }
+    ExhibitionSlotUnitView* lamp() const { return tier("LivingRoom", "Lamps", 0)->slots().front(); }
+    void Hire() {
+        hireSection().Pay(hireSection().leftToPay());
+        ASSERT_TRUE(RunUntil([&] { return !hiring().assistants().empty() && hiring().assistants().back(); }, 1s));
+    }
+};
+
+TEST_F(AssistantsTest, TheHireSpotShowsOnceTheRoomHasTwoExhibitionsAndSellsThreeAtRisingPrices) {
+    BootStore();
+    EXPECT_FALSE(hireSpot()->sceneObject()->activeSelf()) << "one exhibition is not enough";
+
+    Buy(Find<UnitView>("Rooms/LivingRoom/Exhibitions/Lamps"));
+    ASSERT_TRUE(RunUntil([&] { return hireSpot()->sceneObject()->activeSelf(); }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return hireSpot()->transform()->localScale().x == 1.0f; }, 2s)) << "it grows in";
+
+    // The living room is the first room: the values of the formula at levels 1, 2 and 3.
+    for (const int price : {20, 30, 40}) {
+        EXPECT_EQ(hireSection().state(), PaySectionState::Unlocked);
+        EXPECT_EQ(hireSection().price(), price);
+        Hire();
+    }
+    EXPECT_EQ(hireSection().state(), PaySectionState::Locked);
+    EXPECT_EQ(hiring().hiredCount(), 3);
+
+    RebootStore();
+    EXPECT_TRUE(hireSpot()->sceneObject()->activeSelf()) << "two exhibitions are open from the start";
+    EXPECT_EQ(hireSection().state(), PaySectionState::Locked);
+    EXPECT_EQ(hiring().assistants().size(), 3u);
+}
+
+TEST_F(AssistantsTest, AHiredAssistantBringsCratesFromTheStorageToOpenEmptySlotsAndStaysHired) {
+    BootStore();
+    Buy(Find<UnitView>("Rooms/LivingRoom/Exhibitions/Lamps"));
+    ASSERT_TRUE(RunUntil([&] { return lamp()->isActive; }, 5s));
+
+    // A part paid towards the first assistant is kept.
+    hireSection().Pay(5);
+    RebootStore();
+    EXPECT_EQ(hireSection().payed(), 5);
+    Hire();
+    EXPECT_EQ(hiring().hiredCount(), 1);
+
+    // Both open slots are filled; the slot not yet bought stays empty.
+    ASSERT_TRUE(RunUntil([&] { return slot(0, 0)->model->IsFilled() && lamp()->model->IsFilled(); }, 40s));
+    EXPECT_FALSE(slot(0, 1)->model->IsFilled());
+    EXPECT_EQ(carried(), 0) << "the player carried nothing";
+
+    RebootStore();
+    ASSERT_EQ(hiring().assistants().size(), 1u);
+    const Ref<AssistantCharacterView> assistant = hiring().assistants().front();
+    Buy(slot(0, 1));
+    ASSERT_TRUE(RunUntil([&] { return slot(0, 1)->model->IsFilled(); }, 40s));
+    EXPECT_TRUE(assistant);
+}
+
+}
+
+}
