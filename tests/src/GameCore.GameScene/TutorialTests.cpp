@@ -1,0 +1,189 @@
+#include "Core/App.h"
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
+#include "GameCore.GameScene/Controllers/RoomContext/TutorialController.h"
+#include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
+#include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
+#include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
+#include "GameCore.GameScene/Misc/GCSgnl.h"
+#include "KorvaltCore.Game/Misc/KCStr.h"
+#include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
+#include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
+#include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
+#include "KorvaltCore.IdleArcade/Models/VisitorCharacterModel.h"
+#include "Services/SaveFile.h"
+#include "StoreTest.h"
+
+namespace GameCore::GameScene {
+
+namespace {
+
+/// The fixture store on a first run, with the tutorial on its living room; the player walks with the joystick only.
+class TutorialTest : public StoreTest {
+protected:
+    void SetUp() override {
+        WriteContent("Settings/StoryLevels",
+                     R"({"type": "SimpleStoryLevelsCollection", "_levelsRef": ["TutorialLevel"]})");
+        WriteContent("Settings/IdleArcadeSettings", R"({"type": "IdleArcadeSettings",
+            "softCurrencyIconCodeText": "<sprite name=Money>",
+            "forwardPointer": "Templates/Hints/ForwardPointer", "downPointer": "Templates/Hints/DownPointer",
+            "popUpTemplates": ["Templates/UI/PopUps/Interact", "Templates/UI/PopUps/Order"]})");
+        // Without the tutorial's hold, a visitor would come in every second.
+        WriteContent("Settings/VisitorSettings", R"({"type": "VisitorSettings",
+            "defaultVisitorTemplate": "Templates/People/StoreVisitor", "spawnTimeMinMax": [1, 1],
+            "spawnAmountAtOnceMinMax": [1, 1], "spawnAmountAtOnceDelayBetweenEachMinMax": [0.1, 0.1], "walkingSpeed": 4})");
+    }
+
+    /// Boots, and opens the living room, as the rooms' opening does on a first run.
+    void Start() {
+        BootStore();
+        Find<Room>("Rooms/LivingRoom")->Activate();
+    }
+
+    TutorialController* tutorial() const {
+        return Find<ObjectContext>("Rooms/LivingRoom")->container().TryResolve<TutorialController>();
+    }
+    std::string_view step() const { return tutorial()->currentStepLabel(); }
+    [[nodiscard]] bool ReachStep(std::string_view label, Duration limit = 20s) {
+        return RunUntil([&] { return step() == label; }, limit);
+    }
+    ExhibitionSlotUnitView* sofa(int index) const { return slot(0, index); }
+    Vector3 storageSpot() const { return Find<Transform>("Storages/LivingRoomRow/Storage0")->position(); }
+    Vector3 crateSpot(int index) const { return sofa(index)->spot()->transform()->position(); }
+    CashierDeskView* desk() const { return Find<CashierDeskView>("CashierDesk"); }
+    MoneyStorage* deskMoney() const { return desk()->moneyStorageModule()->moneyStorage(); }
+
+    /// Walks there, and a little away and back, so that the character stops on it once more.
+    [[nodiscard]] bool StepOnto(Vector3 target) {
+        return WalkTo(target + Vector3(0, 0, -1.2f)) && WalkTo(target, 0.2f);
+    }
+
+    /// Plays the steps with the joystick up to the visitors' coming, checking each as it comes.
+    void PlayToVisitors() {
+        ASSERT_TRUE(ReachStep("GetCrate1"));
+        ASSERT_TRUE(
+            RunUntil([&] { return Find<LimitedProductStorage>("Storages/LivingRoomRow/Storage0")->count() > 0; }, 5s))
+            << "the storage's first crate comes although its spawner is off";
+        ASSERT_TRUE(StepOnto(storageSpot()));
+        ASSERT_TRUE(ReachStep("BringCrate1", 5s));
+        ASSERT_TRUE(StepOnto(crateSpot(0)));
+        ASSERT_TRUE(ReachStep("GetCrate2", 5s));
+        ASSERT_TRUE(StepOnto(storageSpot()));
+        ASSERT_TRUE(ReachStep("BringCrate2", 5s));
+        EXPECT_TRUE(Resolve<VisitorsCollection>()->models.empty()) << "nobody comes in before the tutorial lets them";
+        ASSERT_TRUE(StepOnto(crateSpot(1)));
+        ASSERT_TRUE(ReachStep("SpawnVisitors", 5s));
+    }
+
+    /// Plays on from the visitors' coming to the three crates.
+    void PlayToThreeCrates() {
+        ASSERT_TRUE(ReachStep("GetMoneyFromVisitors", 60s)) << "two visitors buy and wait at the desk";
+        ASSERT_TRUE(StepOnto(desk()->interactItem()->attractSpot->transform()->position()));
+        ASSERT_TRUE(ReachStep("GetMoneyFromMoneyStorage", 10s));
+        ASSERT_TRUE(StepOnto(deskMoney()->transform()->position()));
+        ASSERT_TRUE(ReachStep("GoToBuyThirdExhibitionSlot", 10s));
+        ASSERT_TRUE(StepOnto(sofa(2)->paySection()->transform()->position()));
+        ASSERT_TRUE(ReachStep("GetThreeCrates", 20s));
+        EXPECT_EQ(sofa(2)->paySection()->state(), PaySectionState::Payed);
+    }
+
+    /// Fetches the three crates, and brings one to each of the first two slots, trying the wrong one first.
+    void PlayToEnd() {
+        ASSERT_TRUE(StepOnto(storageSpot()));
+        ASSERT_TRUE(ReachStep("BringCratesToFirstSlot", 10s));
+        EXPECT_EQ(carried(), 3);
+        // On the way past the second slot, it takes nothing.
+        ASSERT_TRUE(StepOnto(crateSpot(1)));
+        EXPECT_EQ(carried(), 3);
+        ASSERT_TRUE(StepOnto(crateSpot(0)));
+        ASSERT_TRUE(ReachStep("BringCratesToSecondSlot", 5s));
+        ASSERT_TRUE(StepOnto(crateSpot(1)));
+        ASSERT_TRUE(ReachStep("BringCratesToThirdSlot", 5s));
+    }
+};
+
+TEST_F(TutorialTest, TheTwelveStepsPassInOrderAndTheEndSavesTheHeldValuesWithTheFlagInOneCommit) {
+    Start();
+    ASSERT_NE(tutorial(), nullptr);
+    PlayToVisitors();
+    PlayToThreeCrates();
+
+    PlayToEnd();
+
+    // Until the end, nothing that the tutorial holds back is written, though money was earned and spent.
+    const std::vector<std::string> held = {KCStr::SoftCurrencyAmount,
+                                           std::string(sofa(0)->fillingController->saveData->key()),
+                                           std::string(sofa(0)->openingController->saveData().key()),
+                                           std::string(deskMoney()->amountCollectedSaveProperty->key())};
+    for (const std::string& key : held) {
+        EXPECT_FALSE(SaveFile::Get().Read(key)) << key;
+    }
+    // Where the flag is written, the held values are written already, in the same frame: the writes of a frame reach
+    // the file in one commit.
+    std::vector<std::string> writtenWithFlag;
+    bool flagInFrame = false;
+    Resolve<TutorialPassedSaveProperty>()->onChange.Once(this, [&](bool passed) {
+        EXPECT_TRUE(passed);
+        flagInFrame = App::Current().inFrame();
+        for (const std::string& key : held) {
+            if (SaveFile::Get().Read(key)) {
+                writtenWithFlag.push_back(key);
+            }
+        }
+    });
+
+    const auto visitors = Resolve<VisitorsCollection>()->models.size();
+    ASSERT_TRUE(StepOnto(crateSpot(2)));
+    ASSERT_TRUE(RunUntil([&] { return step().empty(); }, 5s));
+    EXPECT_TRUE(flagInFrame);
+    EXPECT_EQ(writtenWithFlag, held);
+    EXPECT_EQ(Resolve<VisitorsCollection>()->models.size(), visitors + 3) << "three visitors come in at the end";
+    EXPECT_EQ(CountLogged("Tutorial Step Complete: "), 12);
+
+    // The game ends right after the frame in which the tutorial did: whatever it held back is in the file with its
+    // flag.
+    const double money = Resolve<PlayerSoftCurrencyCollectModel>()->total();
+    RebootStore();
+    EXPECT_EQ(tutorial(), nullptr) << "a passed tutorial is not installed again";
+    EXPECT_EQ(Resolve<PlayerSoftCurrencyCollectModel>()->total(), money);
+    EXPECT_EQ(sofa(2)->paySection()->state(), PaySectionState::Payed);
+    EXPECT_TRUE(sofa(0)->model->IsFilled() && sofa(1)->model->IsFilled() && sofa(2)->model->IsFilled());
+}
+
+TEST_F(TutorialTest, QuittingBeforeTheEndStartsTheTutorialAgainWithNothingOfItKept) {
+    Start();
+    PlayToVisitors();
+    PlayToThreeCrates();
+    EXPECT_GT(Resolve<PlayerSoftCurrencyCollectModel>()->total(), 0);
+
+    RebootStore();
+    Find<Room>("Rooms/LivingRoom")->Activate();
+    ASSERT_NE(tutorial(), nullptr);
+    ASSERT_TRUE(ReachStep("GetCrate1"));
+    EXPECT_EQ(Resolve<PlayerSoftCurrencyCollectModel>()->total(), 0);
+    EXPECT_NE(sofa(2)->paySection()->state(), PaySectionState::Payed) << "the third slot's purchase was not kept";
+    EXPECT_FALSE(sofa(0)->model->IsFilled());
+    // And it can be played again.
+    PlayToVisitors();
+}
+
+TEST_F(TutorialTest, TheVisitorsStepEndsAlsoWhenBothArriveBeforeTheEntranceHasBeenShown) {
+    Start();
+    PlayToVisitors();
+    // Both of the tutorial's visitors are at the desk at once, long before the entrance's presentation ends.
+    ASSERT_TRUE(RunUntil([&] { return Resolve<VisitorsCollection>()->models.size() == 2; }, 1s));
+    RunFor(0.1s);
+    ASSERT_EQ(step(), "SpawnVisitors");
+    for (const VisitorPtr& visitor : Resolve<VisitorsCollection>()->models) {
+        hub().Get<GCSgnl::VisitorSignals::WaitAtCashierDesk>().Dispatch(visitor);
+    }
+    EXPECT_TRUE(ReachStep("GetMoneyFromVisitors", 3s));
+}
+
+}
+
+}
