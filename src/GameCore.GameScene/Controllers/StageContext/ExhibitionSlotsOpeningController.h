@@ -1,0 +1,38 @@
+#pragma once
+
+#include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotsSaveDataProvider.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
+#include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
+#include "KorvaltCore.IdleArcade/Controllers/VariousContext/InconsistentOpeningUnitsController.h"
+
+namespace GameCore::GameScene {
+
+/// Sells the slots of one tier, in any order. All tiers of an exhibition share one record, so a slot bought on one
+/// tier is open at the same place on the others.
+class ExhibitionSlotsOpeningController final
+    : public InconsistentOpeningUnitsController<ExhibitionSlotUnitView, ExhibitionSlotsUnitView> {
+public:
+    void Inject(Injector& inject) override;
+    void Construct() override;
+
+protected:
+    std::string saveKey() const override { return roomExhibitionBaseSaveKey + "SlotsOpening"; }
+    std::vector<int> defaultPayedIndexes() const override { return exhibitionUnit->slotsDefaultPayedIndexes(); }
+    int priceOffset() const override { return exhibitionUnits->priceOffset(); }
+    bool applyIndexToPrice() const override { return false; }
+    std::shared_ptr<InconsistentOpeningUnitsSaveData> GetSaveData() override {
+        return saveDataProvider->GetOpeningSaveData(saveKey(), defaultPayedIndexes());
+    }
+
+private:
+    void Start() { Validate(false); }
+
+    std::string roomExhibitionBaseSaveKey;
+    Ref<ExhibitionUnitView> exhibitionUnit;
+    Ref<ExhibitionUnitViews> exhibitionUnits;
+    Ref<InitializeInOrderController> initializeInOrderController;
+    Ref<ExhibitionSlotsSaveDataProvider> saveDataProvider;
+};
+
+}
