@@ -1,0 +1,167 @@
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotModelCreator.h"
+#include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
+#include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
+#include "GameCore.GameScene/LevelItems/Products/PackProduct.h"
+#include "GameCore.GameScene/Misc/GCSgnl.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
+#include "LevelSupport/LevelTest.h"
+
+namespace GameCore::GameScene {
+
+namespace {
+
+constexpr std::string_view Stages = "Rooms/LivingRoom/Exhibitions/Sofas/Stages";
+
+/// The fixture's living room: one exhibition, two slots on its first tier and three on its second, slot 0 open.
+class ExhibitionTest : public LevelTest {
+protected:
+    ExhibitionTest() : LevelTest({"src/GameCore.GameScene/content"}) {}
+
+    ExhibitionSlotUnitView* slot(int tier, int index) const {
+        return Ref(Find<ExhibitionStage>(fmt::format("{}/Tier{}", Stages, tier)))->slots().at(index);
+    }
+    ExhibitionStages* stages() const { return Find<ExhibitionStages>(Stages); }
+    ExhibitionStagesUpgradeController* upgrade() const { return stages()->upgradeController; }
+
+    /// Drops a crate from the pool into the slot, as a free crate does.
+    void DropCrate(ExhibitionSlotUnitView* into) {
+        ExhibitionSlotCollectingUnitController& collecting = *into->collectingController;
+        PackProduct* crate = collecting.SpawnPackProduct();
+        ASSERT_NE(crate, nullptr);
+        ASSERT_TRUE(collecting.TryCollect(crate, false));
+    }
+
+    void Buy(ExhibitionSlotUnitView* unit) {
+        PaySection& section = *unit->paySection();
+        section.Pay(section.leftToPay());
+    }
+
+    bool ItemShown(ExhibitionSlotUnitView* unit) const { return unit->item()->sceneObject()->activeSelf(); }
+};
+
+TEST_F(ExhibitionTest, CrateInAnOpenedSlotUnpacksIntoTheItemAndIsKeptAfterARestart) {
+    Boot();
+    ExhibitionSlotUnitView* sofa = slot(0, 0);
+    ASSERT_TRUE(sofa->isActive);
+    EXPECT_FALSE(sofa->model->IsFilled());
+    EXPECT_FALSE(ItemShown(sofa));
+
+    std::vector<bool> fills;
+    hub().Get<GCSgnl::ExhibitionSlotSignals::SetFill>().On(this, [&](ExhibitionSlotUnitModel* model, bool filled) {
+        EXPECT_EQ(model, sofa->model.get());
+        fills.push_back(filled);
+    });
+    DropCrate(sofa);
+    // Saved and reported before the crate has opened.
+    EXPECT_TRUE(sofa->model->IsFilled());
+    EXPECT_EQ(fills, std::vector{true});
+    EXPECT_GE(sofa->model->GetFillTime(), 0.0f);
+    EXPECT_FALSE(sofa->collectingController->allowToCollect);
+
+    ASSERT_TRUE(RunUntil([&] { return ItemShown(sofa) && sofa->item()->transform()->localScale().x >= 1; }, 5s));
+    EXPECT_FALSE(sofa->spot()->sceneObject()->activeSelf());
+    EXPECT_TRUE(sofa->collectingController->module()->productsCarriers().front()->IsEmpty());
+
+    // The other tier's slot in the same place shares the record.
+    EXPECT_TRUE(slot(1, 0)->model->IsFilled());
+    EXPECT_FALSE(slot(1, 1)->model->IsFilled());
+
+    Reboot();
+    EXPECT_TRUE(slot(0, 0)->model->IsFilled());
+    EXPECT_TRUE(ItemShown(slot(0, 0)));
+    EXPECT_EQ(slot(0, 0)->model->GetFillTime(), -1.0f);
+    EXPECT_FALSE(slot(0, 0)->collectingController->allowToCollect);
+}
+
+TEST_F(ExhibitionTest, SlotModelsAndRecordsAreOneAViewAndOneAnExhibition) {
+    Boot();
+    auto& creator = *Resolve<ExhibitionSlotModelCreator>();
+    const auto& models = Resolve<CollectionsModel>()->exhibitionSlotModels;
+    EXPECT_EQ(models.size(), 5u);
+    EXPECT_EQ(creator.GetModel(slot(1, 2)), slot(1, 2)->model);
+    EXPECT_EQ(models.size(), 5u);
+    EXPECT_EQ(slot(1, 2)->model->stageIndex, 1);
+    EXPECT_EQ(slot(1, 2)->model->roomIndex, 0);
+
+    auto& provider = *Resolve<ExhibitionSlotsSaveDataProvider>();
+    const auto filling = provider.GetFillingSaveData("LivingRoomExhibition0SlotsFilling");
+    EXPECT_EQ(filling, slot(0, 0)->fillingController->saveData);
+    // A record saved before any slot filled has no list; emptying an empty slot still writes.
+    EXPECT_FALSE(filling->value()->IsFilled(0));
+    filling->value()->SetFilled(1, false);
+    filling->value()->SetFilled(1, true);
+    filling->value()->SetFilled(1, true);
+    EXPECT_TRUE(slot(1, 1)->model->IsFilled());
+    EXPECT_EQ(provider.GetOpeningSaveData("LivingRoomExhibition0SlotsOpening", {5}),
+              provider.GetOpeningSaveData("LivingRoomExhibition0SlotsOpening", {}));
+}
+
+TEST_F(ExhibitionTest, PayingASlotOpensItOnEveryTierAndAfterARestart) {
+    Boot();
+    ExhibitionSlotUnitView* armchair = slot(0, 1);
+    ASSERT_FALSE(armchair->isActive);
+    // Every slot of a list costs the same.
+    EXPECT_GT(armchair->paySection()->price(), 0);
+    EXPECT_EQ(armchair->paySection()->price(), slot(1, 2)->paySection()->price());
+
+    armchair->paySection()->Pay(5);
+    Buy(armchair);
+    ASSERT_TRUE(RunUntil([&] { return armchair->isActive; }, 3s));
+    EXPECT_TRUE(armchair->collectingController->allowToCollect);
+    EXPECT_TRUE(armchair->spot()->sceneObject()->activeSelf());
+
+    Reboot();
+    EXPECT_TRUE(slot(0, 1)->isActive);
+    EXPECT_FALSE(slot(0, 1)->model->IsFilled());
+}
+
+TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNothingPaidTowardsTheNext) {
+    Boot();
+    UpgradePaySection& spot = *stages()->upgradePaySection();
+    EXPECT_FALSE(spot.sceneObject()->activeSelf());
+
+    Buy(slot(0, 1));
+    ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 3s));
+    const int price = spot.price();
+    EXPECT_GT(price, 0);
+
+    spot.Pay(price / 2);
+    EXPECT_EQ(upgrade()->GetSavePayed(), price / 2);
+    spot.Pay(price - price / 2);
+    EXPECT_EQ(upgrade()->rate(), 1);
+    EXPECT_EQ(upgrade()->GetSavePayed(), 0);
+
+    std::vector<ExhibitionStage*> completed;
+    hub().Get<GCSgnl::ExhibitionStagesSignals::UpgradeComplete>().On(
+        this, [&](ExhibitionStage*, ExhibitionStage* current) { completed.push_back(current); });
+    ASSERT_TRUE(RunUntil([&] { return !completed.empty(); }, 3s));
+    ExhibitionStage* tier1 = Find<ExhibitionStage>(fmt::format("{}/Tier1", Stages));
+    EXPECT_EQ(completed, std::vector{tier1});
+    EXPECT_TRUE(tier1->sceneObject()->activeSelf());
+    EXPECT_FALSE(Find<ExhibitionStage>(fmt::format("{}/Tier0", Stages))->sceneObject()->activeSelf());
+
+    // The armchair was bought on the first tier since the start; the new tier has it open, not for sale.
+    EXPECT_TRUE(slot(1, 0)->isActive);
+    EXPECT_TRUE(slot(1, 1)->isActive);
+    EXPECT_FALSE(slot(1, 2)->isActive);
+    EXPECT_FALSE(spot.sceneObject()->activeSelf());
+
+    Buy(slot(1, 2));
+    ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 3s));
+    EXPECT_EQ(spot.payed(), 0);
+    EXPECT_GT(spot.price(), price);
+
+    Reboot();
+    EXPECT_EQ(upgrade()->rate(), 1);
+    EXPECT_TRUE(Find<ExhibitionStage>(fmt::format("{}/Tier1", Stages))->sceneObject()->activeSelf());
+    EXPECT_TRUE(slot(1, 2)->isActive);
+    EXPECT_EQ(stages()->upgradePaySection()->payed(), 0);
+}
+
+}
+
+}
