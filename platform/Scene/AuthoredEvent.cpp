@@ -60,3 +60,9 @@ void AuthoredEvent::Invoke() const {
         }
     }
 }
+
+CONTENT_TYPE(StartEvent);
+
+void StartEvent::Describe(Fields& fields) {
+    fields("onStart", onStart);
+}

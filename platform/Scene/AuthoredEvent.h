@@ -26,3 +26,16 @@ struct AuthoredEvent {
     void Describe(Fields& fields);
     std::vector<Reaction>& shorthand() { return reactions; }
 };
+
+/// Runs the reactions that content gives it when its object first starts: how a scene sets itself going.
+///
+///     "StartEvent": { "onStart": [{"target": "@Loader", "call": "Load"}] }
+class StartEvent final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    AuthoredEvent onStart;
+
+private:
+    void Start() override { onStart.Invoke(); }
+};

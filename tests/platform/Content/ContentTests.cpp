@@ -82,6 +82,23 @@ TEST_F(ContentTest, NestedTemplatesTakeParametersAndOverridesAndCopiesReferToThe
     EXPECT_EQ(lamps[1]->watts, 1);
 }
 
+TEST_F(ContentTest, AStartEventRunsItsReactionsOnceWhenItsObjectFirstStarts) {
+    SceneObject* room = Spawn(R"({"children": [
+        {"name": "Lamp", "template": "Lamp", "active": false},
+        {"name": "Switch", "components": {"StartEvent": {"onStart": [
+            {"target": "@Lamp", "call": "Activate"}, {"target": "@Lamp", "call": "Dim"}]}}}]})");
+    auto* lamp = room->transform()->Find("Lamp")->GetComponent<Lamp>();
+    EXPECT_EQ(lamp->watts, 60) << "nothing runs before the first frame";
+    Step();
+    EXPECT_TRUE(lamp->sceneObject()->activeSelf());
+    EXPECT_EQ(lamp->watts, 1);
+    lamp->watts = 60;
+    room->SetActive(false);
+    room->SetActive(true);
+    Step();
+    EXPECT_EQ(lamp->watts, 60) << "it starts once";
+}
+
 TEST_F(ContentTest, ABrokenFileGivesOneErrorThatNamesTheFileAndThePlace) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"name": )", "Bad.json: parse error at line 1"},

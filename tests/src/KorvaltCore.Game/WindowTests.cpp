@@ -3,6 +3,7 @@
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "KorvaltCore.Game/Views/UI/Windows/GlassUIWindow.h"
+#include "KorvaltCore.Game/Views/UI/Windows/LevelStartWindow.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
 #include "KorvaltCore.Plugins/EventCatchers/EventCatcher.h"
 #include "LevelSupport/LevelTest.h"
@@ -223,6 +224,32 @@ TEST_F(WindowTest, AGlassScreenPopsItsItemsInAfterItsFade) {
     RunFor(0.6s);
     EXPECT_TRUE(screen.IsDestroyed());
     EXPECT_EQ(heard, "created showing shown hiding hidden");
+}
+
+TEST_F(WindowTest, TheStartScreenFadesOnceLetsTouchesThroughAtOnceAndThenGoes) {
+    WriteContent("Start", R"({"components": {"RectTransform": {"anchor": "Stretch"}, "CanvasGroup": {},
+        "Image": {"color": "sun"}, "LevelStartWindow": {"_activeAtStart": true, "hideDuration": 0.5}}})");
+    const Ref start = factory->Create(Resources::Load<LevelStartWindow>("Start"));
+    Step();
+    auto* group = start->GetComponent<CanvasGroup>();
+    EXPECT_TRUE(start->shown());
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_FALSE(Gestures::Tap(Find<EventCatcher>())) << "it covers the scene";
+    EXPECT_THROW(start->Show(), std::logic_error);
+
+    ILevelStartWindow& asStart = *start;
+    asStart.Hide();
+    start->Hide(2);
+    EXPECT_TRUE(Gestures::Tap(Find<EventCatcher>())) << "touches pass while it fades";
+    RunFor(0.25s);
+    EXPECT_GT(group->alpha, 0);
+    EXPECT_LT(group->alpha, 1);
+    RunFor(0.3s);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_EQ(heard, "created hiding hidden");
+    EXPECT_FALSE(start.IsDestroyed());
+    RunFor(1.1s);
+    EXPECT_TRUE(start.IsDestroyed());
 }
 
 TEST_F(WindowTest, EveryReloadHappensBehindTheCover) {

@@ -1,0 +1,75 @@
+#include "GameCore.LoadScene/LoadGameScene.h"
+
+#include "Content/SceneLoading.h"
+#include "KorvaltCore.Game/LevelSystem/LevelManager.h"
+#include "KorvaltCore.Game/Misc/KCStr.h"
+#include "Scene/Scene.h"
+#include "UI/UITween.h"
+
+namespace GameCore {
+
+CONTENT_TYPE(LoadGameScene);
+
+namespace {
+
+using KorvaltCore::Game::LevelManager;
+
+constexpr float SettleSeconds = 0.1f;
+constexpr float FadeSeconds = 0.3f;
+
+}
+
+void LoadGameScene::Describe(Fields& fields) {
+    fields("_eventSystem", _eventSystem);
+    fields("_progress", _progress);
+    fields.Offer("Load", [this] { Load(); });
+}
+
+void LoadGameScene::Awake() {
+    _group = GetComponent<CanvasGroup>();
+    if (!_group) {
+        throw std::logic_error(fmt::format("The loader \"{}\" has no CanvasGroup.", name()));
+    }
+}
+
+void LoadGameScene::Start() {
+    SetProgress(0);
+}
+
+void LoadGameScene::Load() {
+    StartRoutine(RunLoad());
+}
+
+void LoadGameScene::SetProgress(float value) {
+    _progress->SetValue(value);
+}
+
+Routine LoadGameScene::RunLoad() {
+    co_await Seconds(SettleSeconds);
+    const std::shared_ptr<SceneLoading> load =
+        SceneLoading::Begin(std::string(KorvaltCore::Game::KCStr::GameScene), LoadSceneMode::Additive);
+    load->allowActivation = false;
+    while (load->progress() < SceneLoading::HeldProgress) {
+        SetProgress(load->progress());
+        co_await NextFrame();
+    }
+    co_await Seconds(SettleSeconds);
+
+    // From here only the game scene's interface takes touches, though the loader still covers it while it fades.
+    if (_eventSystem) {
+        _eventSystem->sceneObject()->Destroy();
+    }
+    SetProgress(SceneLoading::HeldProgress);
+    load->allowActivation = true;
+    co_await Until([&] { return load->isDone(); });
+    SetProgress(1);
+
+    co_await Until([] { return LevelManager::initialized(); });
+    co_await Until([] { return LevelManager::instance().started(); });
+    Scenes& scenes = Scenes::Get();
+    scenes.SetActive(scenes.Find(KorvaltCore::Game::KCStr::GameScene));
+    co_await UITween::Fade(_group, 0, FadeSeconds).Ease(Ease::Linear).Link(this);
+    scenes.Unload(sceneObject()->scene());
+}
+
+}

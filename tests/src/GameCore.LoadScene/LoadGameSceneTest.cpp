@@ -1,0 +1,62 @@
+#include "GameCore.LoadScene/LoadGameScene.h"
+
+#include "Content/SceneLoading.h"
+#include "LevelSupport/LevelTest.h"
+#include "Rendering/Screen.h"
+
+namespace GameCore {
+namespace {
+
+using namespace KorvaltCore::Game;
+
+class LoadGameSceneTest : public LevelTest {
+protected:
+    void SetUp() override {
+        GameCoreSettings& settings = *GameCoreSettings::def();
+        settings.ads.enableBanner = settings.ads.enableInterstitial = settings.ads.enableRewardedVideo = {};
+        SceneLoading::Begin("LoadScene");
+        ASSERT_TRUE(RunUntil([] { return Scenes::Get().FindComponent<LoadGameScene>() != nullptr; }, 1s));
+        bar = Scenes::Get().FindComponent<Slider>();
+        loader = Scenes::Get().FindComponent<LoadGameScene>()->sceneObject();
+    }
+
+    Ref<Slider> bar;
+    Ref<SceneObject> loader;
+};
+
+TEST_F(LoadGameSceneTest, TheBarFollowsTheLoadAndJumpsToItsMarksThenTheLoaderFadesAndGoes) {
+    std::vector<float> shown;
+    bool gameSceneActiveWhileShown = false;
+    while (loader && shown.size() < 2000) {
+        Step();
+        if (bar && (shown.empty() || shown.back() != bar->value())) {
+            shown.push_back(bar->value());
+        }
+        if (loader && Scenes::Get().Find(KCStr::GameScene) && level() && level()->started()) {
+            gameSceneActiveWhileShown = true;
+        }
+    }
+    ASSERT_TRUE(loader.IsDestroyed()) << "the loader unloads itself";
+    EXPECT_TRUE(gameSceneActiveWhileShown) << "it stays up until the level has run";
+    EXPECT_EQ(Scenes::Get().active()->name(), KCStr::GameScene);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(shown.back(), 1);
+    for (const float value : shown) {
+        EXPECT_TRUE(value < 0.9f || value == 0.9f || value == 1) << value << " lies between the marks";
+    }
+}
+
+TEST_F(LoadGameSceneTest, TheGameTakesTouchesWhileTheLoaderStillFades) {
+    ASSERT_TRUE(RunUntil([&] { return level() && level()->started(); }, 5s));
+    ASSERT_TRUE(loader);
+    EXPECT_FALSE(loader->GetComponentInChildren<EventSystem>(true)) << "the loader gave up its own input";
+    ASSERT_TRUE(EventSystem::current());
+    const SceneObject* hit = EventSystem::Raycast(Screen::size() / 2.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_FALSE(hit->transform()->IsChildOf(loader->transform())) << hit->path();
+    RunFor(0.5s);
+    EXPECT_TRUE(loader.IsDestroyed());
+}
+}
+}
