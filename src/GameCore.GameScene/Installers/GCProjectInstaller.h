@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GameCore.GameScene/Module.h"
-
 #include "KorvaltCore.Game/Installers/KorvaltCoreProjectInstaller.h"
 
 namespace GameCore::GameScene {

@@ -4,6 +4,7 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotsSaveDataProvider.h"
 #include "GameCore.GameScene/Models/CollectionsModel.h"
 #include "GameCore.GameScene/Models/GCFacadeModel.h"
+#include "GameCore.GameScene/States/GameSceneStateMachine.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 
 namespace GameCore::GameScene {
@@ -12,6 +13,8 @@ CONTENT_TYPE(GameSceneInstaller);
 
 void GameSceneInstaller::InstallBindings() {
     KorvaltCoreSceneInstaller::InstallBindings();
+    BindInterfacesAndBaseTo<SceneStateHandler, GameSceneStateHandler>(container).Eager();
+    BindDefault<GameSceneStateMachine>(container);
     BindDefault<GCFacadeModel>(container);
     BindDefault<ExhibitionSlotsSaveDataProvider>(container);
     BindDefault<CollectionsModel>(container);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GameCore.GameScene/Module.h"
-
 #include "KorvaltCore.IdleArcade/DataConfigs/DataConfigs.h"
 #include "KorvaltCore.IdleArcade/Installers/RoomInstaller.h"
 

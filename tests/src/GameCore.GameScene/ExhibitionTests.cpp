@@ -62,9 +62,11 @@ TEST_F(ExhibitionTest, CrateInAnOpenedSlotUnpacksIntoTheItemAndIsKeptAfterAResta
     EXPECT_GE(sofa->model->GetFillTime(), 0.0f);
     EXPECT_FALSE(sofa->collectingController->allowToCollect);
 
-    ASSERT_TRUE(RunUntil([&] { return ItemShown(sofa) && sofa->item()->transform()->localScale().x >= 1; }, 5s));
+    ProductsCarrier& carrier = *sofa->collectingController->module()->productsCarriers().front();
+    ASSERT_TRUE(RunUntil([&] { return carrier.IsEmpty(); }, 5s)) << "the crate goes back to the pool once it is open";
+    EXPECT_TRUE(ItemShown(sofa));
+    EXPECT_THAT(sofa->item()->transform()->localScale(), IsAt(1, 1, 1));
     EXPECT_FALSE(sofa->spot()->sceneObject()->activeSelf());
-    EXPECT_TRUE(sofa->collectingController->module()->productsCarriers().front()->IsEmpty());
 
     // The other tier's slot in the same place shares the record.
     EXPECT_TRUE(slot(1, 0)->model->IsFilled());
