@@ -8,43 +8,16 @@
 #include "GameCore.GameScene/LevelItems/Products/PackProduct.h"
 #include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
-#include "LevelSupport/LevelTest.h"
+#include "StoreTest.h"
 
 namespace GameCore::GameScene {
 
 namespace {
 
-constexpr std::string_view Stages = "Rooms/LivingRoom/Exhibitions/Sofas/Stages";
-
-/// The fixture's living room: one exhibition, two slots on its first tier and three on its second, slot 0 open.
-class ExhibitionTest : public LevelTest {
-protected:
-    ExhibitionTest() : LevelTest({"src/GameCore.GameScene/content"}) {}
-
-    ExhibitionSlotUnitView* slot(int tier, int index) const {
-        return Ref(Find<ExhibitionStage>(fmt::format("{}/Tier{}", Stages, tier)))->slots().at(index);
-    }
-    ExhibitionStages* stages() const { return Find<ExhibitionStages>(Stages); }
-    ExhibitionStagesUpgradeController* upgrade() const { return stages()->upgradeController; }
-
-    /// Drops a crate from the pool into the slot, as a free crate does.
-    void DropCrate(ExhibitionSlotUnitView* into) {
-        ExhibitionSlotCollectingUnitController& collecting = *into->collectingController;
-        PackProduct* crate = collecting.SpawnPackProduct();
-        ASSERT_NE(crate, nullptr);
-        ASSERT_TRUE(collecting.TryCollect(crate, false));
-    }
-
-    void Buy(ExhibitionSlotUnitView* unit) {
-        PaySection& section = *unit->paySection();
-        section.Pay(section.leftToPay());
-    }
-
-    bool ItemShown(ExhibitionSlotUnitView* unit) const { return unit->item()->sceneObject()->activeSelf(); }
-};
+using ExhibitionTest = StoreTest;
 
 TEST_F(ExhibitionTest, CrateInAnOpenedSlotUnpacksIntoTheItemAndIsKeptAfterARestart) {
-    Boot();
+    BootStore();
     ExhibitionSlotUnitView* sofa = slot(0, 0);
     ASSERT_TRUE(sofa->isActive);
     EXPECT_FALSE(sofa->model->IsFilled());
@@ -72,7 +45,7 @@ TEST_F(ExhibitionTest, CrateInAnOpenedSlotUnpacksIntoTheItemAndIsKeptAfterAResta
     EXPECT_TRUE(slot(1, 0)->model->IsFilled());
     EXPECT_FALSE(slot(1, 1)->model->IsFilled());
 
-    Reboot();
+    RebootStore();
     EXPECT_TRUE(slot(0, 0)->model->IsFilled());
     EXPECT_TRUE(ItemShown(slot(0, 0)));
     EXPECT_EQ(slot(0, 0)->model->GetFillTime(), -1.0f);
@@ -80,12 +53,12 @@ TEST_F(ExhibitionTest, CrateInAnOpenedSlotUnpacksIntoTheItemAndIsKeptAfterAResta
 }
 
 TEST_F(ExhibitionTest, SlotModelsAndRecordsAreOneAViewAndOneAnExhibition) {
-    Boot();
+    BootStore();
     auto& creator = *Resolve<ExhibitionSlotModelCreator>();
     const auto& models = Resolve<CollectionsModel>()->exhibitionSlotModels;
-    EXPECT_EQ(models.size(), 5u);
+    EXPECT_EQ(models.size(), 7u);
     EXPECT_EQ(creator.GetModel(slot(1, 2)), slot(1, 2)->model);
-    EXPECT_EQ(models.size(), 5u);
+    EXPECT_EQ(models.size(), 7u);
     EXPECT_EQ(slot(1, 2)->model->stageIndex, 1);
     EXPECT_EQ(slot(1, 2)->model->roomIndex, 0);
 
@@ -103,7 +76,7 @@ TEST_F(ExhibitionTest, SlotModelsAndRecordsAreOneAViewAndOneAnExhibition) {
 }
 
 TEST_F(ExhibitionTest, PayingASlotOpensItOnEveryTierAndAfterARestart) {
-    Boot();
+    BootStore();
     ExhibitionSlotUnitView* armchair = slot(0, 1);
     ASSERT_FALSE(armchair->isActive);
     // Every slot of a list costs the same.
@@ -116,13 +89,13 @@ TEST_F(ExhibitionTest, PayingASlotOpensItOnEveryTierAndAfterARestart) {
     EXPECT_TRUE(armchair->collectingController->allowToCollect);
     EXPECT_TRUE(armchair->spot()->sceneObject()->activeSelf());
 
-    Reboot();
+    RebootStore();
     EXPECT_TRUE(slot(0, 1)->isActive);
     EXPECT_FALSE(slot(0, 1)->model->IsFilled());
 }
 
 TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNothingPaidTowardsTheNext) {
-    Boot();
+    BootStore();
     UpgradePaySection& spot = *stages()->upgradePaySection();
     EXPECT_FALSE(spot.sceneObject()->activeSelf());
 
@@ -132,19 +105,19 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
     EXPECT_GT(price, 0);
 
     spot.Pay(price / 2);
-    EXPECT_EQ(upgrade()->GetSavePayed(), price / 2);
+    EXPECT_EQ(stages()->upgradeController->GetSavePayed(), price / 2);
     spot.Pay(price - price / 2);
-    EXPECT_EQ(upgrade()->rate(), 1);
-    EXPECT_EQ(upgrade()->GetSavePayed(), 0);
+    EXPECT_EQ(stages()->upgradeController->rate(), 1);
+    EXPECT_EQ(stages()->upgradeController->GetSavePayed(), 0);
 
     std::vector<ExhibitionStage*> completed;
     hub().Get<GCSgnl::ExhibitionStagesSignals::UpgradeComplete>().On(
         this, [&](ExhibitionStage*, ExhibitionStage* current) { completed.push_back(current); });
     ASSERT_TRUE(RunUntil([&] { return !completed.empty(); }, 3s));
-    ExhibitionStage* tier1 = Find<ExhibitionStage>(fmt::format("{}/Tier1", Stages));
+    ExhibitionStage* tier1 = Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Stages/Tier1");
     EXPECT_EQ(completed, std::vector{tier1});
     EXPECT_TRUE(tier1->sceneObject()->activeSelf());
-    EXPECT_FALSE(Find<ExhibitionStage>(fmt::format("{}/Tier0", Stages))->sceneObject()->activeSelf());
+    EXPECT_FALSE(Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Stages/Tier0")->sceneObject()->activeSelf());
 
     // The armchair was bought on the first tier since the start; the new tier has it open, not for sale.
     EXPECT_TRUE(slot(1, 0)->isActive);
@@ -157,9 +130,9 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
     EXPECT_EQ(spot.payed(), 0);
     EXPECT_GT(spot.price(), price);
 
-    Reboot();
-    EXPECT_EQ(upgrade()->rate(), 1);
-    EXPECT_TRUE(Find<ExhibitionStage>(fmt::format("{}/Tier1", Stages))->sceneObject()->activeSelf());
+    RebootStore();
+    EXPECT_EQ(stages()->upgradeController->rate(), 1);
+    EXPECT_TRUE(Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Stages/Tier1")->sceneObject()->activeSelf());
     EXPECT_TRUE(slot(1, 2)->isActive);
     EXPECT_EQ(stages()->upgradePaySection()->payed(), 0);
 }

@@ -1,0 +1,36 @@
+#include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
+#include "StoreTest.h"
+
+namespace GameCore::GameScene {
+
+namespace {
+
+using PlayTest = StoreTest;
+
+TEST_F(PlayTest, CratesCarriedFromTheStorageFillTheOpenSlotWithOneAndStayInTheHands) {
+    BootStore();
+    Buy(slot(0, 1));
+    auto* storage = Find<LimitedProductStorage>("Storages/LivingRoomRow/Storage0");
+    ASSERT_TRUE(RunUntil([&] { return storage->count() == 2; }, 10s)) << "one crate for each open empty slot";
+
+    ASSERT_TRUE(WalkTo(storage->transform()->position()));
+    ASSERT_TRUE(RunUntil([&] { return carried() == 2; }, 5s));
+    const int inHands = carried();
+
+    ExhibitionSlotUnitView* sofa = slot(0, 0);
+    ASSERT_TRUE(WalkTo(sofa->spot()->transform()->position()));
+    ASSERT_TRUE(RunUntil([&] { return sofa->model->IsFilled(); }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return ItemShown(sofa); }, 5s));
+    RunFor(1s);
+    EXPECT_EQ(carried(), inHands - 1) << "a slot takes exactly one crate";
+    EXPECT_FALSE(slot(0, 1)->model->IsFilled());
+
+    RebootStore();
+    EXPECT_TRUE(slot(0, 0)->model->IsFilled());
+    EXPECT_TRUE(ItemShown(slot(0, 0)));
+}
+
+}
+
+}

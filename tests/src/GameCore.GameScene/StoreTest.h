@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
+#include "LevelSupport/LevelTest.h"
+
+namespace GameCore::GameScene {
+
+/// The fixture store: a living room whose exhibition "Sofas" has two slots on its first tier and three on its second,
+/// slot 0 open; a bedroom with the exhibitions "Beds" and "Wardrobes" and no open slot; a storage sector with one row
+/// a room; and a player that the joystick walks.
+class StoreTest : public LevelTest {
+protected:
+    StoreTest() : LevelTest({"src/GameCore.GameScene/content"}) {}
+
+    /// Boots and waits until the cover has lifted.
+    void BootStore();
+    void RebootStore();
+
+    ExhibitionStage* tier(std::string_view room, std::string_view exhibition, int tier) const;
+    ExhibitionSlotUnitView* slot(int tier, int index) const {
+        return this->tier("LivingRoom", "Sofas", tier)->slots().at(index);
+    }
+    ExhibitionStages* stages() const;
+
+    /// Drops a crate from the pool into the slot, as a free crate does.
+    void DropCrate(ExhibitionSlotUnitView* into);
+    /// Pays what is left at once.
+    static void Buy(UnitView* unit);
+    static bool ItemShown(ExhibitionSlotUnitView* unit) { return unit->item()->sceneObject()->activeSelf(); }
+
+    MainCharacterView* player() const;
+    int carried() const;
+    /// Walks the player there with the joystick, as a finger would, and lets go. False if it does not get there.
+    [[nodiscard]] bool WalkTo(Vector3 target, float tolerance = 0.3f);
+
+private:
+    void Steer(Vector3 direction);
+
+    bool _fingerDown = false;
+};
+
+}
