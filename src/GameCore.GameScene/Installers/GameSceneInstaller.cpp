@@ -1,24 +1,62 @@
 #include "GameCore.GameScene/Installers/GameSceneInstaller.h"
 
+#include "DebugUI/DebugGui.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotModelCreator.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotsSaveDataProvider.h"
 #include "GameCore.GameScene/Models/CollectionsModel.h"
 #include "GameCore.GameScene/Models/GCFacadeModel.h"
 #include "GameCore.GameScene/States/GameSceneStateMachine.h"
+#include "KorvaltCore.Game/API/ICheatPanelGUI.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+#include "Rendering/ShapeRenderer.h"
+#include "Rendering/SpriteRenderer.h"
+#include "Rendering/WorldText.h"
+#include "Scene/Scene.h"
 
 namespace GameCore::GameScene {
 
 CONTENT_TYPE(GameSceneInstaller);
 
+namespace {
+
+template <class... T>
+void SetEnabledAll(bool value) {
+    (..., [value] {
+        for (T* renderer : Scenes::Get().FindComponents<T>(true)) {
+            renderer->SetEnabled(value);
+        }
+    }());
+}
+
+std::string_view OnOff(bool value) {
+    return value ? "On" : "Off";
+}
+
+}
+
 void GameSceneInstaller::InstallBindings() {
     KorvaltCoreSceneInstaller::InstallBindings();
+    if (auto* cheats = container->TryResolve<ICheatPanelGUI>()) {
+        cheats->Add({this, &GameSceneInstaller::DrawCheats}, 0);
+    }
     BindInterfacesAndBaseTo<SceneStateHandler, GameSceneStateHandler>(container).Eager();
     BindDefault<GameSceneStateMachine>(container);
     BindDefault<GCFacadeModel>(container);
     BindDefault<ExhibitionSlotsSaveDataProvider>(container);
     BindDefault<CollectionsModel>(container);
     BindDefault<ExhibitionSlotModelCreator>(container);
+}
+
+void GameSceneInstaller::DrawCheats(float /*width*/, float /*height*/) {
+    DebugGui& gui = DebugGui::Get();
+    if (gui.Button(fmt::format("Shapes: {}", OnOff(_shapesOn)))) {
+        _shapesOn = !_shapesOn;
+        SetEnabledAll<ShapeRenderer, SpriteRenderer>(_shapesOn);
+    }
+    if (gui.Button(fmt::format("World texts: {}", OnOff(_worldTextsOn)))) {
+        _worldTextsOn = !_worldTextsOn;
+        SetEnabledAll<WorldText>(_worldTextsOn);
+    }
 }
 
 }

@@ -12,6 +12,13 @@ public:
 
 protected:
     std::string_view currSceneName() const override { return "GameScene"; }
+
+private:
+    /// Two switches that hide the scene's flat shapes and its world texts, for looking at the models alone.
+    void DrawCheats(float width, float height);
+
+    bool _shapesOn = true;
+    bool _worldTextsOn = true;
 };
 
 }
