@@ -24,6 +24,17 @@ private:
     Event<float, float> _entries;
 };
 
+TEST_F(SceneInstallerTest, TheStoresTemplatesAndConfigsLoad) {
+    std::vector<std::string> paths = {"Templates/UI/FurniturePresenter"};
+    for (const char* folder : {"Templates/Store", "Configs"}) {
+        std::ranges::copy(Resources::List(folder), std::back_inserter(paths));
+    }
+    EXPECT_GE(paths.size(), 7u);
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(Resources::Check(path)) << path;
+    }
+}
+
 TEST_F(SceneInstallerTest, ExhibitionsAreSavedUnderTheirPlaceInTheRoomNotTheirName) {
     BootStore();
     const auto key = [&](std::string_view exhibition) {
