@@ -114,10 +114,11 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
     hub().Get<GCSgnl::ExhibitionStagesSignals::UpgradeComplete>().On(
         this, [&](ExhibitionStage*, ExhibitionStage* current) { completed.push_back(current); });
     ASSERT_TRUE(RunUntil([&] { return !completed.empty(); }, 3s));
-    ExhibitionStage* tier1 = Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Stages/Tier1");
+    ExhibitionStage* tier1 = Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Work/Stages/Tier1");
     EXPECT_EQ(completed, std::vector{tier1});
     EXPECT_TRUE(tier1->sceneObject()->activeSelf());
-    EXPECT_FALSE(Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Stages/Tier0")->sceneObject()->activeSelf());
+    EXPECT_FALSE(
+        Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Work/Stages/Tier0")->sceneObject()->activeSelf());
 
     // The armchair was bought on the first tier since the start; the new tier has it open, not for sale.
     EXPECT_TRUE(slot(1, 0)->isActive);
@@ -132,7 +133,8 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
 
     RebootStore();
     EXPECT_EQ(stages()->upgradeController->rate(), 1);
-    EXPECT_TRUE(Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Stages/Tier1")->sceneObject()->activeSelf());
+    EXPECT_TRUE(
+        Find<ExhibitionStage>("Rooms/LivingRoom/Exhibitions/Sofas/Work/Stages/Tier1")->sceneObject()->activeSelf());
     EXPECT_TRUE(slot(1, 2)->isActive);
     EXPECT_EQ(stages()->upgradePaySection()->payed(), 0);
 }

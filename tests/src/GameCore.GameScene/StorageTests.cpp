@@ -48,8 +48,13 @@ TEST_F(StorageTest, ARoomsRowShowsOnceAnyOfItsExhibitionsOpensASlot) {
     EXPECT_EQ(state("BedroomRow", 0), PaySectionState::Locked);
     EXPECT_EQ(storage("BedroomRow", 0)->count(), 0);
 
-    // The room's second exhibition opens first.
+    // The room's second exhibition is bought, and opens the room's first slot.
     ExhibitionSlotUnitView* wardrobe = tier("Bedroom", "Wardrobes", 0)->slots().front();
+    EXPECT_FALSE(wardrobe->sceneObject()->activeInHierarchy());
+    Buy(Find<UnitView>("Rooms/Bedroom/Exhibitions/Wardrobes"));
+    ASSERT_TRUE(RunUntil([&] { return wardrobe->sceneObject()->activeInHierarchy(); }, 3s));
+    EXPECT_FALSE(row.revealed());
+    EXPECT_EQ(wardrobe->paySection()->state(), PaySectionState::Unlocked);
     Buy(wardrobe);
     ASSERT_TRUE(RunUntil([&] { return row.revealed(); }, 5s));
     EXPECT_EQ(row.CountSlotActive(), 1);

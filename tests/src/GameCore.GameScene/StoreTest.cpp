@@ -29,11 +29,11 @@ void StoreTest::RebootStore() {
 }
 
 ExhibitionStage* StoreTest::tier(std::string_view room, std::string_view exhibition, int tier) const {
-    return Find<ExhibitionStage>(fmt::format("Rooms/{}/Exhibitions/{}/Stages/Tier{}", room, exhibition, tier));
+    return Find<ExhibitionStage>(fmt::format("Rooms/{}/Exhibitions/{}/Work/Stages/Tier{}", room, exhibition, tier));
 }
 
 ExhibitionStages* StoreTest::stages() const {
-    return Find<ExhibitionStages>("Rooms/LivingRoom/Exhibitions/Sofas/Stages");
+    return Find<ExhibitionStages>("Rooms/LivingRoom/Exhibitions/Sofas/Work/Stages");
 }
 
 void StoreTest::DropCrate(ExhibitionSlotUnitView* into) {

@@ -8,8 +8,8 @@
 namespace GameCore::GameScene {
 
 /// The fixture store: a living room whose exhibition "Sofas" has two slots on its first tier and three on its second,
-/// slot 0 open; a bedroom with the exhibitions "Beds" and "Wardrobes" and no open slot; a storage sector with one row
-/// a room; and a player that the joystick walks.
+/// slot 0 open; a bedroom with the exhibitions "Beds" (open) and "Wardrobes" (for sale) and no open slot; a storage
+/// sector with one row a room; and a player that the joystick walks.
 class StoreTest : public LevelTest {
 protected:
     StoreTest() : LevelTest({"src/GameCore.GameScene/content"}) {}
