@@ -102,7 +102,7 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
     Buy(slot(0, 1));
     ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 3s));
     const int price = spot.price();
-    EXPECT_GT(price, 0);
+    EXPECT_EQ(price, stages()->upgradePriceConfig()->valueConfig.CalculateToInt(1));
 
     spot.Pay(price / 2);
     EXPECT_EQ(stages()->upgradeController->GetSavePayed(), price / 2);
@@ -126,10 +126,11 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
     EXPECT_FALSE(slot(1, 2)->isActive);
     EXPECT_FALSE(spot.sceneObject()->activeSelf());
 
+    // The second tier is this exhibition's last: opening all its slots sells nothing more.
     Buy(slot(1, 2));
-    ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 3s));
-    EXPECT_EQ(spot.payed(), 0);
-    EXPECT_GT(spot.price(), price);
+    ASSERT_TRUE(RunUntil([&] { return slot(1, 2)->isActive; }, 3s));
+    RunFor(1s);
+    EXPECT_FALSE(spot.sceneObject()->activeSelf());
 
     RebootStore();
     EXPECT_EQ(stages()->upgradeController->rate(), 1);

@@ -41,7 +41,7 @@ void ExhibitionStagesUpgradeController::Construct() {
 
 void ExhibitionStagesUpgradeController::Start() {
     Validate(false);
-    if (rate() >= LastUpgradableRate) {
+    if (rate() >= lastUpgradableRate()) {
         return;
     }
     for (const ExhibitionStage* stage : *stages) {
@@ -52,7 +52,7 @@ void ExhibitionStagesUpgradeController::Start() {
             .front()
             ->openingController->onPayAnimationComplete.On(this, &ExhibitionStagesUpgradeController::OnSlotOpened)
             ->When([this] { return IsShouldBeActive(); })
-            ->OffWhen([this] { return rate() >= LastUpgradableRate; }, true);
+            ->OffWhen([this] { return rate() >= lastUpgradableRate(); }, true);
     }
 }
 
@@ -73,7 +73,7 @@ int ExhibitionStagesUpgradeController::GetActiveSlotsCount() const {
 
 bool ExhibitionStagesUpgradeController::IsShouldBeActive() const {
     const ExhibitionStage* stage = currentStage();
-    return stage && GetActiveSlotsCount() == std::ssize(stage->slots()) && rate() < LastUpgradableRate;
+    return stage && GetActiveSlotsCount() == std::ssize(stage->slots()) && rate() < lastUpgradableRate();
 }
 
 void ExhibitionStagesUpgradeController::ValidateInternal(bool /*animateRequest*/) {

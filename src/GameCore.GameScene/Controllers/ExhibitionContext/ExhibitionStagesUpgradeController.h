@@ -36,8 +36,10 @@ protected:
     std::optional<int> TryGetPayed(const PaySection* section) const override;
 
 private:
-    /// The store's exhibitions have three tiers; the spot never shows on the last.
+    /// The store's exhibitions have three tiers, so the spot shows on the first two; one with fewer tiers stops
+    /// selling at its last.
     static constexpr int LastUpgradableRate = 2;
+    int lastUpgradableRate() const { return std::min(LastUpgradableRate, maxLevel()); }
     static constexpr float ScaleSeconds = 0.5f;
 
     void Start();
