@@ -1,8 +1,16 @@
 #include "GameCore.GameScene/Installers/GameSceneInstaller.h"
 
 #include "DebugUI/DebugGui.h"
+#include "GameCore.GameScene/Controllers/SceneContext/CashierDeskController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotModelCreator.h"
+#include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotsSaveDataProvider.h"
+#include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
+#include "GameCore.GameScene/Controllers/SceneContext/PackingGoodsAnimationController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/VisitorExitController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/VisitorStrollingPointProvider.h"
+#include "GameCore.GameScene/Controllers/SceneContext/VisitorsSelectGoodsController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/VisitorsStrollingController.h"
 #include "GameCore.GameScene/Models/CollectionsModel.h"
 #include "GameCore.GameScene/Models/GCFacadeModel.h"
 #include "GameCore.GameScene/States/GameSceneStateMachine.h"
@@ -42,9 +50,17 @@ void GameSceneInstaller::InstallBindings() {
     BindInterfacesAndBaseTo<SceneStateHandler, GameSceneStateHandler>(container).Eager();
     BindDefault<GameSceneStateMachine>(container);
     BindDefault<GCFacadeModel>(container);
+    BindDefault<VisitorStrollingPointProvider>(container);
+    BindDefault<VisitorsStrollingController>(container);
+    BindDefault<VisitorsSelectGoodsController>(container);
+    BindDefault<VisitorExitController>(container);
+    BindDefault<ExhibitionSlotSelectController>(container);
     BindDefault<ExhibitionSlotsSaveDataProvider>(container);
+    BindDefault<CashierDeskController>(container);
     BindDefault<CollectionsModel>(container);
     BindDefault<ExhibitionSlotModelCreator>(container);
+    BindDefault<PackingGoodsAnimationController>(container);
+    BindDefault<PackPriceCalculator>(container);
 }
 
 void GameSceneInstaller::DrawCheats(float /*width*/, float /*height*/) {

@@ -16,6 +16,8 @@ public:
     void SetText(std::string_view text) { _text->SetText(text); }
     /// As "3/10".
     void SetText(int value, int max) { SetText(fmt::format("{0}/{1}", value, max)); }
+    /// A bubble that shows only its own art hides it.
+    Text* text() const { return _text; }
 
 private:
     Ref<Text> _text;

@@ -1,0 +1,12 @@
+#include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
+
+#include "GameCore.GameScene/Settings/GameplaySettings.h"
+
+namespace GameCore::GameScene {
+
+int PackPriceCalculator::GetPrice(const ExhibitionSlotUnitModel* slotModel) const {
+    const int level = slotModel->roomIndex * LevelsPerRoom + slotModel->stageIndex + 1;
+    return GameplaySettings::def()->packPriceConfig->valueConfig.CalculateToInt(level);
+}
+
+}
