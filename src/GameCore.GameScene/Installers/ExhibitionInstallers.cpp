@@ -1,5 +1,6 @@
 #include "GameCore.GameScene/Installers/ExhibitionInstallers.h"
 
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionFreeCratesController.h"
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
 #include "GameCore.GameScene/Controllers/RoomContext/ExhibitionsOpeningController.h"
@@ -35,6 +36,7 @@ void ExhibitionInstaller::InstallBindings() {
     container->BindValue(BaseSaveKey()).WithId(GCStr::RoomExhibitionBaseSaveKey);
     BindDefault<ExhibitionStagesUpgradeController>(container);
     BindDefault<ExhibitionSlotsFillingController>(container);
+    BindDefault<ExhibitionFreeCratesController>(container);
 }
 
 void ExhibitionSlotsInstaller::InstallBindings() {

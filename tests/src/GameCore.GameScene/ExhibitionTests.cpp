@@ -56,9 +56,9 @@ TEST_F(ExhibitionTest, SlotModelsAndRecordsAreOneAViewAndOneAnExhibition) {
     BootStore();
     auto& creator = *Resolve<ExhibitionSlotModelCreator>();
     const auto& models = Resolve<CollectionsModel>()->exhibitionSlotModels;
-    EXPECT_EQ(models.size(), 7u);
+    EXPECT_EQ(models.size(), 8u);
     EXPECT_EQ(creator.GetModel(slot(1, 2)), slot(1, 2)->model);
-    EXPECT_EQ(models.size(), 7u);
+    EXPECT_EQ(models.size(), 8u);
     EXPECT_EQ(slot(1, 2)->model->stageIndex, 1);
     EXPECT_EQ(slot(1, 2)->model->roomIndex, 0);
 

@@ -1,7 +1,10 @@
+#include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
+#include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/UI/FurniturePresenterDialog.h"
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
 #include "StoreTest.h"
+#include "TestSupport/Gestures.h"
 
 namespace GameCore::GameScene {
 
@@ -65,6 +68,52 @@ TEST_F(FurniturePresenterTest, OnlyItsOwnHideClearsThePhotograph) {
     dialog->Hide();
     ASSERT_TRUE(RunUntil([&] { return !dialog; }, 3s));
     EXPECT_FALSE(shootBox->sceneObject()->activeSelf());
+}
+
+TEST_F(FurniturePresenterTest, AnOpenedSlotIsPresentedWhileThePlayerWaitsAndPutNowDropsACrateIntoIt) {
+    BootStore();
+    Gestures::TapAt({270, 300}); // play
+    money().Earn(1000);
+    ExhibitionSlotUnitView* bed = tier("Bedroom", "Beds", 0)->slots().at(0);
+    bool heard = false;
+    bed->openingController->onPayAnimationComplete.On(this, [&] { heard = true; });
+    Ref<FurniturePresenterDialog> dialog;
+    hub().Get<KCSgnl::IUIWindowSignals::ShowComplete>().On(
+        this, [&](IUIWindow* window) { dialog = dynamic_cast<FurniturePresenterDialog*>(window); });
+
+    bed->paySection()->Pay(bed->paySection()->leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return dialog; }, 5s));
+    EXPECT_TRUE(putButton(dialog)->sceneObject()->activeSelf()) << "the nightstand is still for sale";
+    EXPECT_EQ(dialog->itemPrice(), Resolve<PackPriceCalculator>()->GetPrice(bed->model.get()));
+    const Vector3 standing = player()->transform()->position();
+    EXPECT_FALSE(WalkTo(standing + Vector3(3, 0, 0)));
+    EXPECT_THAT(player()->transform()->position(), IsNear(standing, 0.05f));
+
+    // Another window's hide does not end the presentation.
+    hub().Get<KCSgnl::IUIWindowSignals::HideComplete>().Dispatch(nullptr);
+    RunFor(1s);
+    EXPECT_FALSE(heard);
+
+    const double before = money().total();
+    putButton(dialog)->onClick.Invoke();
+    putButton(dialog)->onClick.Invoke();
+    EXPECT_EQ(money().total(), before - dialog->putNowPrice());
+    ASSERT_TRUE(RunUntil([&] { return heard; }, 5s));
+    EXPECT_TRUE(bed->model->IsFilled()) << "the crate fell in before the tier heard of the slot";
+    ASSERT_TRUE(RunUntil([&] { return ItemShown(bed); }, 3s));
+    EXPECT_TRUE(WalkTo(standing + Vector3(1, 0, 0)));
+}
+
+TEST_F(FurniturePresenterTest, TheLastSlotOfATierIsPresentedWithoutTheOffer) {
+    BootStore();
+    ExhibitionSlotUnitView* armchair = slot(0, 1);
+    Ref<FurniturePresenterDialog> dialog;
+    hub().Get<KCSgnl::IUIWindowSignals::ShowComplete>().On(
+        this, [&](IUIWindow* window) { dialog = dynamic_cast<FurniturePresenterDialog*>(window); });
+    armchair->paySection()->Pay(armchair->paySection()->leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return dialog; }, 5s));
+    EXPECT_FALSE(putButton(dialog)->sceneObject()->activeSelf());
+    EXPECT_EQ(dialog->transform()->Find("Panel/Name")->GetComponent<Text>()->text(), "Armchair");
 }
 
 }

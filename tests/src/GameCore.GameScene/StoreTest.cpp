@@ -1,7 +1,9 @@
 #include "StoreTest.h"
 
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
+#include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/LevelItems/Products/PackProduct.h"
+#include "KorvaltCore.Game/Misc/KCSgnl.h"
 #include "KorvaltCore.IdleArcade/Controllers/CharacterContext/ProductsCarriersController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
@@ -46,6 +48,21 @@ void StoreTest::DropCrate(ExhibitionSlotUnitView* into) {
 void StoreTest::Buy(UnitView* unit) {
     PaySection& section = *unit->paySection();
     section.Pay(section.leftToPay());
+    const auto* slot = dynamic_cast<ExhibitionSlotUnitView*>(unit);
+    if (!slot || !slot->openingController->allowShowPresenter) {
+        return;
+    }
+    Ref<FurniturePresenterDialog> dialog;
+    const auto listening = hub().Get<KCSgnl::IUIWindowSignals::ShowComplete>().On(this, [&](IUIWindow* window) {
+        if (auto* shown = dynamic_cast<FurniturePresenterDialog*>(window)) {
+            dialog = shown;
+        }
+    });
+    const bool presented = RunUntil([&] { return dialog; }, 5s);
+    listening->Off();
+    ASSERT_TRUE(presented) << "its furniture is presented";
+    dialog->Hide();
+    ASSERT_TRUE(RunUntil([&] { return !dialog; }, 5s));
 }
 
 MainCharacterView* StoreTest::player() const {

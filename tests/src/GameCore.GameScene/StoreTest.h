@@ -2,14 +2,15 @@
 
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
+#include "GameCore.GameScene/UI/FurniturePresenterDialog.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "LevelSupport/LevelTest.h"
 
 namespace GameCore::GameScene {
 
 /// The fixture store: a living room whose exhibition "Sofas" has two slots on its first tier and three on its second,
-/// slot 0 open; a bedroom with the exhibitions "Beds" (open) and "Wardrobes" (for sale) and no open slot; a storage
-/// sector with one row a room; and a player that the joystick walks.
+/// slot 0 open; a bedroom with the exhibitions "Beds" (open, two slots) and "Wardrobes" (for sale, one slot) and no
+/// open slot; a storage sector with one row a room; and a player that the joystick walks.
 class StoreTest : public LevelTest {
 protected:
     StoreTest() : LevelTest({"src/GameCore.GameScene/content"}) {}
@@ -26,8 +27,8 @@ protected:
 
     /// Drops a crate from the pool into the slot, as a free crate does.
     void DropCrate(ExhibitionSlotUnitView* into);
-    /// Pays what is left at once.
-    static void Buy(UnitView* unit);
+    /// Pays what is left at once. A slot's furniture is presented then; the dialog is closed again.
+    void Buy(UnitView* unit);
     static bool ItemShown(ExhibitionSlotUnitView* unit) { return unit->item()->sceneObject()->activeSelf(); }
 
     MainCharacterView* player() const;

@@ -1,6 +1,7 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorStrollingPointProvider.h"
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
+#include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
@@ -74,7 +75,11 @@ protected:
     }
 
     void Buy(PaySection* section) { section->Pay(section->leftToPay()); }
-    void Buy(ExhibitionSlotUnitView* unit) { Buy(unit->paySection()); }
+    /// Without the furniture presenter, which would hold the tier's news back until it is closed.
+    void Buy(ExhibitionSlotUnitView* unit) {
+        unit->openingController->allowShowPresenter = false;
+        Buy(unit->paySection());
+    }
 
     /// Buys the second slot of the first tier, then the second tier, which shows with its first two slots open.
     void BuyUpToTheSecondTier() {
