@@ -30,13 +30,7 @@ const Vector3 Street{0, 0, -8};
 /// street, and the desk with a line of ten places. Visitors come in only when a test lets them.
 class VisitorsTest : public LevelTest {
 protected:
-    VisitorsTest() : LevelTest({"src/GameCore.GameScene/content"}) {
-        WriteContent("EarnAmount", R"({"template": "Templates/UI/PopUps/Text",
-            "components": {"TextPopUpView": {"_enableId": true, "_id": "EarnAmount"}}})");
-        configure = [](GameCoreSettings& settings) {
-            settings.popUps.templates.emplace_back(Resources::Load<PopUpView>("EarnAmount"));
-        };
-    }
+    VisitorsTest() : LevelTest({"src/GameCore.GameScene/content"}) {}
 
     /// Boots the store with its living room open, as the rooms' opening does on a first run.
     void Open() {

@@ -16,11 +16,10 @@ class CashierDeskView;
 class VisitorExitController;
 
 /// Queues visitors who carry a pack, and takes their money when the player serves the desk.
-class CashierDeskController final : public Implements<ControllerInternal, IInitializable> {
+class CashierDeskController final : public ControllerInternal {
 public:
     void Inject(Injector& inject) override;
     void Construct() override;
-    void Initialize() override;
 
     /// Once it has reached its place in the line.
     void AddWaitingVisitor(const VisitorPtr& visitor);
