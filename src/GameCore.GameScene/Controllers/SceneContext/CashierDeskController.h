@@ -15,7 +15,8 @@ namespace GameCore::GameScene {
 class CashierDeskView;
 class VisitorExitController;
 
-/// Queues visitors who carry a pack, and takes their money when the player serves the desk.
+/// Queues visitors who carry a pack, and takes their money when the player serves the desk. The desk's money pile
+/// rebuilds itself from its saved amount when the scene starts.
 class CashierDeskController final : public ControllerInternal {
 public:
     void Inject(Injector& inject) override;
