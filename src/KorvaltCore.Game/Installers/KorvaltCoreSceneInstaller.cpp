@@ -1,5 +1,7 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
 
+#include "KorvaltCore.Game/Controllers/FeverController.h"
+#include "KorvaltCore.Game/Controllers/GameComplexityTunerControllers.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.Game/Controllers/Joystick/JoystickEnablePermissionController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
@@ -15,6 +17,9 @@
 #include "KorvaltCore.Game/Factories/SoftCurrencyFactory.h"
 #include "KorvaltCore.Game/Factories/TemplateFactories.h"
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
+#include "KorvaltCore.Game/LevelSystem/Level.h"
+#include "KorvaltCore.Game/LevelSystem/LevelManager.h"
+#include "KorvaltCore.Game/LevelSystem/LevelMarkers.h"
 #include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/Presenters/FlyingBunchIconsAnimationPresenter.h"
@@ -80,6 +85,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     if (GameCoreSettings::def()->popUps.enable) {
         BindPopUps();
     }
+    BindGameComplexityTuner();
 
     BindDefault<OverlayScreenController>(container);
     BindFlyingBunchIconsAnimation();
@@ -102,6 +108,19 @@ void KorvaltCoreSceneInstaller::BindEventCatchers() {
 
 void KorvaltCoreSceneInstaller::BindUserSettings() {
     BindDefault<UserSettingsController>(container);
+}
+
+void KorvaltCoreSceneInstaller::BindGameComplexityTuner() {
+    const Level* level = LevelManager::instance().level();
+    if (GameCoreSettings::def()->gameComplexityTuner.enable.value() &&
+        !(level && level->GetComponent<LevelGCTDisable>())) {
+        BindDefault<GameComplexityTunerCalculateController>(container);
+        BindDefault<GameComplexityTunerActivateController>(container);
+    }
+}
+
+void KorvaltCoreSceneInstaller::BindFever() {
+    BindDefault<FeverController>(container);
 }
 
 void KorvaltCoreSceneInstaller::BindPopUps() {

@@ -22,6 +22,8 @@ protected:
     virtual void BindUserSettings();
     virtual void BindSoftCurrency();
     virtual void BindFlyingBunchIconsAnimation();
+    /// For a game with a fever meter; the framework itself does not call it.
+    virtual void BindFever();
 
     Ref<SignalHub> projectHub;
 
@@ -33,6 +35,7 @@ protected:
 private:
     void BindEventCatchers();
     void BindPopUps();
+    void BindGameComplexityTuner();
 };
 
 }
