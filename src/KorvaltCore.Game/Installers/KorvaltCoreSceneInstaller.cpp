@@ -4,9 +4,11 @@
 #include "KorvaltCore.Game/Controllers/GameComplexityTunerControllers.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.Game/Controllers/Joystick/JoystickEnablePermissionController.h"
+#include "KorvaltCore.Game/Controllers/LevelThemeController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/Controllers/SeasonsController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyConsumersController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyMagnetController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyScatterController.h"
@@ -25,6 +27,7 @@
 #include "KorvaltCore.Game/Presenters/FlyingBunchIconsAnimationPresenter.h"
 #include "KorvaltCore.Game/Presenters/JoystickPresenter.h"
 #include "KorvaltCore.Game/Presenters/SoftCurrencyPresenter.h"
+#include "KorvaltCore.Game/Presenters/StepProgressPresenters.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "KorvaltCore.Plugins/EventCatchers/CastEventCatcher.h"
@@ -86,6 +89,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
         BindPopUps();
     }
     BindGameComplexityTuner();
+    BindLevelPresentation();
 
     BindDefault<OverlayScreenController>(container);
     BindFlyingBunchIconsAnimation();
@@ -117,6 +121,28 @@ void KorvaltCoreSceneInstaller::BindGameComplexityTuner() {
         BindDefault<GameComplexityTunerCalculateController>(container);
         BindDefault<GameComplexityTunerActivateController>(container);
     }
+}
+
+void KorvaltCoreSceneInstaller::BindLevelPresentation() {
+    const auto& settings = *GameCoreSettings::def();
+    if (settings.themes.useThemes) {
+        BindDefault<LevelThemeController>(container);
+    }
+    if (settings.levels.enableSeasons.value()) {
+        BindDefault<SeasonsController>(container);
+        container->BindComponentInScene<SeasonsProgressDisplay>(/*includeInactive*/ true);
+        BindSeasonsProgressDisplayBuilder();
+        BindDefault<SeasonsPresenter>(container);
+    }
+    if (settings.levels.enableLevelProgress.value()) {
+        BindDefault<LevelProgressModel>(container);
+        container->BindComponentInScene<LevelProgressDisplay>(/*includeInactive*/ true);
+        BindDefault<LevelProgressPresenter>(container);
+    }
+}
+
+void KorvaltCoreSceneInstaller::BindSeasonsProgressDisplayBuilder() {
+    BindDefault<StepProgressDisplayBuilder<SeasonsProgressDisplay>>(container);
 }
 
 void KorvaltCoreSceneInstaller::BindFever() {

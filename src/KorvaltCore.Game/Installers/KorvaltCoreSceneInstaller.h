@@ -24,6 +24,8 @@ protected:
     virtual void BindFlyingBunchIconsAnimation();
     /// For a game with a fever meter; the framework itself does not call it.
     virtual void BindFever();
+    /// The builder of the seasons display; a game may bind one of its own.
+    virtual void BindSeasonsProgressDisplayBuilder();
 
     Ref<SignalHub> projectHub;
 
@@ -36,6 +38,7 @@ private:
     void BindEventCatchers();
     void BindPopUps();
     void BindGameComplexityTuner();
+    void BindLevelPresentation();
 };
 
 }
