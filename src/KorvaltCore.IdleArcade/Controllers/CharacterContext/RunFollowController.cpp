@@ -27,9 +27,7 @@ void SnakeRunFollowController::UpdateInternal(float dt) {
     for (const auto& follower : followers) {
         Transform* own = follower->transform();
         if (const float gap = leader ? glm::distance(own->position(), leader->position()) : 0; gap > 0) {
-            // A follower on its leader is skipped: the step would divide by a gap of 0.
-            const float k = gap < settings.distance ? gap / settings.distance : 1 / gap;
-            const float t = std::clamp(k * settings.speed * dt, 0.0f, 1.0f);
+            const float t = (gap < settings.distance ? gap / settings.distance : 1 / gap) * settings.speed * dt;
             own->SetPositionAndRotation(Math::Lerp(own->position(), leader->position(), t),
                                         Math::Nlerp(own->rotation(), leader->rotation(), t));
         }
