@@ -1,5 +1,6 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
 
+#include "KorvaltCore.Game/Controllers/BoostersController.h"
 #include "KorvaltCore.Game/Controllers/FeverController.h"
 #include "KorvaltCore.Game/Controllers/GameComplexityTunerControllers.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
@@ -90,6 +91,9 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     }
     BindGameComplexityTuner();
     BindLevelPresentation();
+    if (GameCoreSettings::def()->boosters.enable.value()) {
+        BindDefault<BoostersController>(container);
+    }
 
     BindDefault<OverlayScreenController>(container);
     BindFlyingBunchIconsAnimation();

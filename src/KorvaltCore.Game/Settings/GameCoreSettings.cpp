@@ -1,5 +1,6 @@
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 
+#include "KorvaltCore.Game/Configs/BoosterDataConfig.h"
 #include "KorvaltCore.Game/Configs/KCTheme.h"
 #include "KorvaltCore.Game/LevelItems/SoftCurrencyView.h"
 #include "KorvaltCore.Game/Views/UI/PopUps/PopUpView.h"
