@@ -10,6 +10,7 @@
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
 #include "KorvaltCore.Game/Controllers/SeasonsController.h"
+#include "KorvaltCore.Game/Controllers/SlideControlController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyConsumersController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyMagnetController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyScatterController.h"
@@ -77,6 +78,11 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
         if (controls.bindJoystickInSceneContext) {
             BindJoystick();
         }
+    }
+
+    if (GameCoreSettings::def()->controls.enableSlideControl) {
+        // Each user steers with its own.
+        container->Bind<SlideControlController>().Transient();
     }
 
     if (GameCoreSettings::def()->upgrades.enable.value()) {
