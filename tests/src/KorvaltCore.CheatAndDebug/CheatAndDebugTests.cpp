@@ -124,6 +124,18 @@ TEST_F(CheatAndDebugTest, TheHardPatternOpensThePanelOnceAndTheEasyOneTogglesItF
     EXPECT_TRUE(panelOpen());
 }
 
+TEST_F(CheatAndDebugTest, TheShippedPatternsOpenThePanelAsTheReadmeTellsThem) {
+    CheatAndDebugSettings::def()->enable = true;
+    CheatAndDebugStarter::Startup();
+    Boot();
+    TapPattern({1, 2, 1, 2});
+    EXPECT_FALSE(panelOpen());
+    TapPattern({1, 1, 1, 2, 2, 2, 1, 1});
+    EXPECT_TRUE(panelOpen());
+    TapPattern({1, 2, 1, 2});
+    EXPECT_FALSE(panelOpen());
+}
+
 TEST_F(CheatAndDebugTest, AWrongTapStartsThePatternAgainWithoutCountingItself) {
     StartTools("1,2,2");
     Boot();
