@@ -32,11 +32,14 @@ void LevelStepDisplayPresenter::Initialize() {
 
 void LevelProgressPresenter::Construct() {
     Show();
-    model->onChange.On(view.get(), [this] { Show(); });
+    model->onChange.On(this, &LevelProgressPresenter::Show);
 }
 
 void LevelProgressPresenter::Show() {
-    view->SetProgress(model->progress());
+    // Until the display is gone.
+    if (view) {
+        view->SetProgress(model->progress());
+    }
 }
 
 }
