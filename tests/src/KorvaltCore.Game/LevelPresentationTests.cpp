@@ -2,6 +2,7 @@
 #include "KorvaltCore.Game/Controllers/SeasonsController.h"
 #include "KorvaltCore.Game/Controllers/StepProgressDisplayBuilder.h"
 #include "KorvaltCore.Game/Models/LevelProgressModel.h"
+#include "KorvaltCore.Game/Presenters/StepProgressPresenters.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "LevelSupport/LevelTest.h"
 #include "UI/Slider.h"
@@ -43,6 +44,16 @@ public:
 class ApplierInstaller final : public Installer {
     void InstallBindings() override { BindDefault<NotingApplier>(container); }
 };
+
+/// What a game with a level step display binds.
+class LevelStepsInstaller final : public Installer {
+    void InstallBindings() override {
+        container->BindComponentInScene<LevelStepDisplay>(/*includeInactive*/ true);
+        BindDefault<LevelStepDisplayPresenter>(container);
+    }
+};
+
+CONTENT_TYPE(LevelStepsInstaller);
 
 CONTENT_TYPE(NotingTheme);
 CONTENT_TYPE(ApplierInstaller);
@@ -111,6 +122,16 @@ TEST_F(LevelThemeTest, SeasonsNeedACollectionWithSeasons) {
     configure = [](GameCoreSettings& settings) { settings.levels.enableSeasons = BoolPlatformDecoupledConfig(true); };
     Boot(R"("children": [{"name": "Seasons", "components": {"SeasonsProgressDisplay": {"_stepViewSample": null}}}])");
     EXPECT_EQ(Resolve<SeasonsController>()->stepModel(), nullptr);
+}
+
+TEST_F(LevelThemeTest, TheLevelStepDisplayShowsTheLevelsOwnSteps) {
+    Boot(R"("components": {"LevelStepsInstaller": {}}, "children": [{"name": "Steps",
+        "components": {"RectTransform": {}, "LevelStepDisplay": {"_stepViewSample": "@./Step"}},
+        "children": [{"name": "Step", "components": {"RectTransform": {},
+            "SimpleStepView": {"_imgSelected": "@.:Image", "_imgPassed": "@.:Image"}, "Image": {}}}]}])");
+    auto* display = Find<LevelStepDisplay>("Steps");
+    EXPECT_EQ(display->stepModel(), level()->stepModel().get());
+    EXPECT_FALSE(display->stepViewSample()->sceneObject()->activeSelf());
 }
 
 TEST_F(LevelThemeTest, TheProgressDisplayFollowsTheModel) {
