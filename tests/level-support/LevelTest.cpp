@@ -18,6 +18,7 @@ CONTENT_TYPE(FixtureSceneInstaller);
 
 std::vector<std::string> WithOwnFolder(std::vector<std::string> folders) {
     folders.emplace_back("level-support/content");
+    folders.emplace_back("support/framework-content");
     return folders;
 }
 

@@ -5,6 +5,7 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotModelCreator.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotsSaveDataProvider.h"
+#include "GameCore.GameScene/Controllers/SceneContext/GCRoomsOpeningController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackingGoodsAnimationController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorExitController.h"
@@ -61,6 +62,8 @@ void GameSceneInstaller::InstallBindings() {
     BindDefault<ExhibitionSlotModelCreator>(container);
     BindDefault<PackingGoodsAnimationController>(container);
     BindDefault<PackPriceCalculator>(container);
+    BindDefault<GCRoomsOpeningController>(container);
+    container->BindExecutionOrder<GCRoomsOpeningController>(GCRoomsOpeningController::ExecutionOrder);
 }
 
 void GameSceneInstaller::DrawCheats(float /*width*/, float /*height*/) {

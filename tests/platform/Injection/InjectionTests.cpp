@@ -78,6 +78,10 @@ CONTENT_TYPE(CornerShelf);
 
 class InjectionTest : public AppTest {
 protected:
+    // A bare project container, whatever the game ships.
+    InjectionTest() : AppTest({"support/framework-content"}) {}
+
+protected:
     Notes TakeNotes() { return std::exchange(App::Get<Notes>(), {}); }
 
     void LoadShop() {

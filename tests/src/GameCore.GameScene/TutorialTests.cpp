@@ -10,7 +10,6 @@
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
-#include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
 #include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
@@ -34,14 +33,8 @@ protected:
             "popUpTemplates": ["Templates/UI/PopUps/Interact", "Templates/UI/PopUps/Order"]})");
         // Without the tutorial's hold, a visitor would come in every second.
         WriteContent("Settings/VisitorSettings", R"({"type": "VisitorSettings",
-            "defaultVisitorTemplate": "Templates/People/StoreVisitor", "spawnTimeMinMax": [1, 1],
+            "defaultVisitorTemplate": "Templates/Store/Shopper", "spawnTimeMinMax": [1, 1],
             "spawnAmountAtOnceMinMax": [1, 1], "spawnAmountAtOnceDelayBetweenEachMinMax": [0.1, 0.1], "walkingSpeed": 4})");
-    }
-
-    /// Boots, and opens the living room, as the rooms' opening does on a first run.
-    void Start() {
-        BootStore();
-        Find<Room>("Rooms/LivingRoom")->Activate();
     }
 
     TutorialController* tutorial() const {
@@ -107,7 +100,7 @@ protected:
 };
 
 TEST_F(TutorialTest, TheTwelveStepsPassInOrderAndTheEndSavesTheHeldValuesWithTheFlagInOneCommit) {
-    Start();
+    BootStore();
     ASSERT_NE(tutorial(), nullptr);
     PlayToVisitors();
     PlayToThreeCrates();
@@ -155,13 +148,12 @@ TEST_F(TutorialTest, TheTwelveStepsPassInOrderAndTheEndSavesTheHeldValuesWithThe
 }
 
 TEST_F(TutorialTest, QuittingBeforeTheEndStartsTheTutorialAgainWithNothingOfItKept) {
-    Start();
+    BootStore();
     PlayToVisitors();
     PlayToThreeCrates();
     EXPECT_GT(Resolve<PlayerSoftCurrencyCollectModel>()->total(), 0);
 
     RebootStore();
-    Find<Room>("Rooms/LivingRoom")->Activate();
     ASSERT_NE(tutorial(), nullptr);
     ASSERT_TRUE(ReachStep("GetCrate1"));
     EXPECT_EQ(Resolve<PlayerSoftCurrencyCollectModel>()->total(), 0);
@@ -172,7 +164,7 @@ TEST_F(TutorialTest, QuittingBeforeTheEndStartsTheTutorialAgainWithNothingOfItKe
 }
 
 TEST_F(TutorialTest, TheVisitorsStepEndsAlsoWhenBothArriveBeforeTheEntranceHasBeenShown) {
-    Start();
+    BootStore();
     PlayToVisitors();
     // Both of the tutorial's visitors are at the desk at once, long before the entrance's presentation ends.
     ASSERT_TRUE(RunUntil([&] { return Resolve<VisitorsCollection>()->models.size() == 2; }, 1s));

@@ -13,6 +13,7 @@
 #include "KorvaltCore.Game/Views/UI/PopUps/PopUpViews.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsSpawnController.h"
+#include "KorvaltCore.IdleArcade/DataConfigs/DataConfigs.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
@@ -30,13 +31,7 @@ const Vector3 Street{0, 0, -8};
 /// street, and the desk with a line of ten places. Visitors come in only when a test lets them.
 class VisitorsTest : public LevelTest {
 protected:
-    VisitorsTest() : LevelTest({"src/GameCore.GameScene/content"}) {
-        WriteContent("EarnAmount", R"({"template": "Templates/UI/PopUps/Text",
-            "components": {"TextPopUpView": {"_enableId": true, "_id": "EarnAmount"}}})");
-        configure = [](GameCoreSettings& settings) {
-            settings.popUps.templates.emplace_back(Resources::Load<PopUpView>("EarnAmount"));
-        };
-    }
+    VisitorsTest() : LevelTest({"src/GameCore.GameScene/content"}) {}
 
     /// Boots the store with its living room open, as the rooms' opening does on a first run.
     void Open() {
@@ -53,7 +48,7 @@ protected:
     ExhibitionSlotSelectController* selection() const { return Resolve<ExhibitionSlotSelectController>(); }
     CashierDeskView* desk() const { return Find<CashierDeskView>("CashierDesk"); }
     int deskMoney() const { return Ref(desk()->moneyStorageModule())->moneyStorage()->amountCollected(); }
-    int deskBills() const { return Ref(level()->transform()->Find("CashierDesk/Money/Stack"))->childCount(); }
+    int deskBills() const { return Ref(level()->transform()->Find("CashierDesk/Money/Pile"))->childCount(); }
     static PackProduct* PackOf(const VisitorPtr& visitor) {
         return visitor->view->GetComponentInChildren<PackProduct>();
     }
@@ -165,6 +160,17 @@ TEST_F(VisitorsTest, ATierSwapWhileAVisitorWalksToItsSlotSendsItToTheNewTiersSlo
     EXPECT_EQ(PackOf(visitor)->price, 20); // the second tier of the first room
     EXPECT_THAT(visitor->view->transform()->position(),
                 IsNear(slot(1, 0)->visitorSelectPoints().front()->position(), 0.3f));
+}
+
+TEST_F(VisitorsTest, EveryShopperLookWalksAndHasHandsForItsPack) {
+    Boot();
+    const auto* shoppers = Resources::Load<VisitorTemplatesDataConfig>("Configs/Visitors/Shoppers");
+    ASSERT_NE(shoppers, nullptr);
+    EXPECT_EQ(shoppers->visitorTemplates.size(), 6u);
+    for (const Ref<VisitorCharacterView>& shopper : shoppers->visitorTemplates) {
+        EXPECT_NE(shopper->GetComponent<PathAgent>(), nullptr) << shopper->name();
+        EXPECT_NE(shopper->GetComponentInChildren<VisitorsHandsProductsCarrier>(), nullptr) << shopper->name();
+    }
 }
 
 TEST_F(VisitorsTest, ServingTheDeskTakesTheMoneyOfThoseInLineAndTheLateOnesAtTheNextServe) {

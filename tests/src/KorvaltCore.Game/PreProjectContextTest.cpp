@@ -30,7 +30,7 @@ CONTENT_TYPE(NoteInstaller);
 
 class PreProjectContextTest : public AppTest {
 protected:
-    PreProjectContextTest() { installs = 0; }
+    PreProjectContextTest() : AppTest({"support/framework-content"}) { installs = 0; }
 
     void WriteTemplate(const std::string& path, std::string_view routine, std::string_view note) {
         WriteContent(path, fmt::format(R"({{"components": {{"PreProjectContext": {{"initializeRoutine": "{}"}},

@@ -50,6 +50,8 @@ protected:
 private:
     void Start();
     void OnSomethingOpened();
+    /// Makes the store's full rule the rule of every storage of the row.
+    void InstallFullRule();
 
     Ref<CollectionsModel> collectionsModel;
     Ref<ExhibitionSlotModelCreator> slotModelCreator;
@@ -104,7 +106,10 @@ void CrateProductStoragesOpeningController<T>::Start() {
         }
     }
     if (!_exhibitionsOpeningController) {
-        Log::Error("No exhibitions serve the storages of \"{}\".", this->units->name());
+        // A row for a room that this store does not have yet: it stays hidden, and its spawners never start.
+        Log::Info("No exhibitions serve the storages of \"{}\" yet.", this->units->name());
+        this->SetPayedAmount(-1, false, false, false);
+        InstallFullRule();
         return;
     }
 
@@ -134,6 +139,11 @@ void CrateProductStoragesOpeningController<T>::Start() {
         }
     }
 
+    InstallFullRule();
+}
+
+template <class T>
+void CrateProductStoragesOpeningController<T>::InstallFullRule() {
     for (const ProductStorageUnitView* unit : *this->units) {
         auto* storage = dynamic_cast<LimitedProductStorage*>(unit->productStorage());
         if (!storage) {

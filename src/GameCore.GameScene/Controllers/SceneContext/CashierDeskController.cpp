@@ -40,10 +40,6 @@ void CashierDeskController::Construct() {
     Ref(view->interactItem())->onInteract.On(this, &CashierDeskController::OnInteract);
 }
 
-void CashierDeskController::Initialize() {
-    Ref(view->moneyStorageModule())->moneyStorage()->Initialize();
-}
-
 void CashierDeskController::OnGotPack(const VisitorPtr& visitor) {
     visitor->RunRoutine(GoToCashierDesk(visitor), "CashierDesk");
 }

@@ -15,12 +15,12 @@ namespace GameCore::GameScene {
 class CashierDeskView;
 class VisitorExitController;
 
-/// Queues visitors who carry a pack, and takes their money when the player serves the desk.
-class CashierDeskController final : public Implements<ControllerInternal, IInitializable> {
+/// Queues visitors who carry a pack, and takes their money when the player serves the desk. The desk's money pile
+/// rebuilds itself from its saved amount when the scene starts.
+class CashierDeskController final : public ControllerInternal {
 public:
     void Inject(Injector& inject) override;
     void Construct() override;
-    void Initialize() override;
 
     /// Once it has reached its place in the line.
     void AddWaitingVisitor(const VisitorPtr& visitor);

@@ -1,0 +1,333 @@
+#include "Player.h"
+
+#include "Core/Time.h"
+#include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "Injection/Context.h"
+#include "Input/Input.h"
+#include "KorvaltCore.Game/LevelSystem/LevelManager.h"
+#include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
+#include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
+#include "Navigation/Pathfinder.h"
+#include "Rendering/Screen.h"
+#include "Scene/Scene.h"
+#include "UI/Button.h"
+#include "UI/EventSystem.h"
+
+namespace Playtest {
+
+using namespace GameCore::GameScene;
+
+namespace {
+
+/// How far the finger goes from where it was pressed, as a share of the screen's width.
+constexpr float DragShare = 0.12f;
+/// Close enough to count as standing on a spot.
+constexpr float ArrivedMetres = 0.3f;
+constexpr float DecideSeconds = 0.25f;
+/// Time to stand on a spot that fills before it fires.
+constexpr float StandSeconds = 1.5f;
+constexpr float StuckSeconds = 2.5f;
+/// Standing this long on a spot without its errand being done, the player steps off and on again.
+constexpr float RestandSeconds = 4;
+constexpr float StepOffSeconds = 0.35f;
+constexpr float PauseSeconds = 0.3f;
+/// Where to step off towards: the middle of the store is open floor whatever the spot.
+constexpr Vector3 StoreMiddle{0, 0, 0};
+/// How long a dialog stays up before the player closes it.
+constexpr float ReadSeconds = 1.2f;
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return glm::length(Vector2(a.x - b.x, a.z - b.z));
+}
+
+MainCharacterView* FindPlayer() {
+    return Scenes::Get().FindComponent<MainCharacterView>();
+}
+
+/// Where a character stands to use an item: its spot, or the item itself.
+Vector3 SpotOf(const InteractItem& item) {
+    if (item.UseSpots() && !item.spots().empty() && item.spots().front()) {
+        const InteractSpot& spot = *item.spots().front();
+        return (spot.spot() ? spot.spot() : spot.transform())->position();
+    }
+    if (const InteractSpot* spot = item.attractSpot.get()) {
+        return (spot->spot() ? spot->spot() : spot->transform())->position();
+    }
+    return item.transform()->position();
+}
+
+int CarriedCount(const MainCharacterView& player) {
+    const auto* hands = player.GetComponentInChildren<InteractorCharacterHandsProductsCarrier>();
+    return hands ? static_cast<int>(hands->products().size()) : 0;
+}
+
+int CarryCapacity(const MainCharacterView& player) {
+    const auto* hands = player.GetComponentInChildren<InteractorCharacterHandsProductsCarrier>();
+    return hands ? hands->capacity() : 0;
+}
+
+double Balance() {
+    auto* money = KorvaltCore::Game::LevelManager::instance()
+                      .sceneContext()
+                      ->container()
+                      .Resolve<KorvaltCore::Game::PlayerSoftCurrencyCollectModel>();
+    return money ? money->total() : 0;
+}
+
+template <class Candidates, class Score>
+auto Nearest(Vector3 from, const Candidates& candidates, Score position) {
+    using Item = std::ranges::range_value_t<Candidates>;
+    std::optional<Item> best;
+    float bestDistance = 0;
+    for (const auto& candidate : candidates) {
+        const float distance = FlatDistance(from, position(candidate));
+        if (!best || distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+}
+
+std::string_view NameOf(Errand::Kind kind) {
+    switch (kind) {
+    case Errand::Kind::None:
+        return "none";
+    case Errand::Kind::Collect:
+        return "collect";
+    case Errand::Kind::Serve:
+        return "serve";
+    case Errand::Kind::Fill:
+        return "fill";
+    case Errand::Kind::Load:
+        return "load";
+    case Errand::Kind::Buy:
+        return "buy";
+    case Errand::Kind::Wait:
+        return "wait";
+    }
+    return "?";
+}
+
+Errand Player::Choose(int waitingToPay) const {
+    MainCharacterView* player = FindPlayer();
+    if (!player) {
+        return {};
+    }
+    const Vector3 at = player->transform()->position();
+    const int carried = CarriedCount(*player);
+    CashierDeskView* desk = Scenes::Get().FindComponent<CashierDeskView>();
+
+    // Whoever waits at the desk is served first; then the money on its pile goes into the pocket.
+    if (desk && waitingToPay > 0) {
+        return {Errand::Kind::Serve, SpotOf(*desk->interactItem()), true};
+    }
+    const MoneyStorage* deskMoney = desk ? desk->moneyStorageModule()->moneyStorage() : nullptr;
+    if (deskMoney && deskMoney->amountCollectedSaveProperty && deskMoney->amountCollected() > 0) {
+        return {Errand::Kind::Collect, desk->moneyStorageModule()->moneyStorage()->transform()->position(), false};
+    }
+
+    // Crates in hand go to the nearest open, empty slot.
+    std::vector<ExhibitionSlotUnitView*> emptySlots;
+    for (auto* slot : Scenes::Get().FindComponents<ExhibitionSlotUnitView>()) {
+        if (slot->isActive && slot->model && !slot->model->IsFilled() && slot->spot() &&
+            slot->spot()->sceneObject()->activeInHierarchy()) {
+            emptySlots.push_back(slot);
+        }
+    }
+    const auto slotSpot = [](ExhibitionSlotUnitView* slot) { return slot->spot()->transform()->position(); };
+    if (carried > 0 && !emptySlots.empty()) {
+        return {Errand::Kind::Fill, slotSpot(*Nearest(at, emptySlots, slotSpot)), false};
+    }
+
+    // Something to buy that the pocket covers.
+    const double balance = Balance();
+    std::vector<PaySection*> affordable;
+    for (auto* section : Scenes::Get().FindComponents<PaySection>()) {
+        if (section->state() == PaySectionState::Unlocked && !section->isRv() && section->leftToPay() > 0 &&
+            section->leftToPay() <= balance && section->interactItem()) {
+            affordable.push_back(section);
+        }
+    }
+    const auto sectionSpot = [](PaySection* section) { return section->transform()->position(); };
+    if (!affordable.empty()) {
+        return {Errand::Kind::Buy, sectionSpot(*Nearest(at, affordable, sectionSpot)), true};
+    }
+
+    // Empty hands with somewhere to put crates: fetch them.
+    std::vector<LimitedProductStorage*> stocked;
+    for (auto* storage : Scenes::Get().FindComponents<LimitedProductStorage>()) {
+        if (storage->Has() && storage->interactItem()) {
+            stocked.push_back(storage);
+        }
+    }
+    const auto storageSpot = [](LimitedProductStorage* storage) { return SpotOf(*storage->interactItem()); };
+    if (carried < CarryCapacity(*player) && !emptySlots.empty() && !stocked.empty()) {
+        return {Errand::Kind::Load, storageSpot(*Nearest(at, stocked, storageSpot)), true};
+    }
+
+    // Nothing to do: wait by the desk for the next visitor.
+    if (desk) {
+        return {Errand::Kind::Wait, SpotOf(*desk->interactItem()), true};
+    }
+    return {};
+}
+
+const Errand& Player::Step(float gameSeconds, int waitingToPay) {
+    MainCharacterView* player = FindPlayer();
+    if (!player) {
+        Lift();
+        return _errand;
+    }
+    if (CloseDialog(gameSeconds)) {
+        return _errand;
+    }
+    if (_chaos && Wander(gameSeconds)) {
+        return _errand;
+    }
+    if (gameSeconds - _decidedAt >= DecideSeconds) {
+        const Errand next = Choose(waitingToPay);
+        if (next.kind != _errand.kind || FlatDistance(next.spot, _errand.spot) > 0.05f) {
+            _standingSince = -1;
+            _progressAt = gameSeconds;
+        }
+        _errand = next;
+        _decidedAt = gameSeconds;
+    }
+    if (_errand.kind == Errand::Kind::None) {
+        Lift();
+        return _errand;
+    }
+
+    const Vector3 at = player->transform()->position();
+    if (FlatDistance(at, _lastPosition) > 0.2f) {
+        _lastPosition = at;
+        _progressAt = gameSeconds;
+    }
+    if (gameSeconds < _stepOffUntil) {
+        // Off the spot, a stop, and back: what fires when one comes to a stop after a walk fires again.
+        SteerTowards(_errand.spot, StoreMiddle);
+        return _errand;
+    }
+    if (gameSeconds < _stepOffUntil + PauseSeconds) {
+        Lift();
+        _progressAt = gameSeconds;
+        return _errand;
+    }
+    if (FlatDistance(at, _errand.spot) <= ArrivedMetres) {
+        Lift();
+        if (_standingSince < 0) {
+            _standingSince = gameSeconds;
+        }
+        if (_errand.stand && gameSeconds - _standingSince > RestandSeconds) {
+            _standingSince = -1;
+            _stepOffUntil = gameSeconds + StepOffSeconds;
+        }
+        // A spot that is only passed over is left again once its item has had time to fire.
+        if (!_errand.stand && gameSeconds - _standingSince > StandSeconds) {
+            _decidedAt = -1;
+        }
+        return _errand;
+    }
+    if (gameSeconds - _progressAt > StuckSeconds) {
+        // Something is in the way that the grid does not know of: lift, and try again from here.
+        Lift();
+        _progressAt = gameSeconds;
+        return _errand;
+    }
+
+    Vector3 waypoint = _errand.spot;
+    if (Pathfinder* pathfinder = Pathfinder::active()) {
+        if (GridGraph* grid = pathfinder->FindGraph("Main"); grid && grid->isScanned()) {
+            std::vector<Vector3> corners;
+            grid->FindPath(at, _errand.spot, corners);
+            for (const Vector3& corner : corners) {
+                if (FlatDistance(at, corner) > 0.35f) {
+                    waypoint = corner;
+                    break;
+                }
+            }
+        }
+    }
+    SteerTowards(at, waypoint);
+    return _errand;
+}
+
+bool Player::CloseDialog(float gameSeconds) {
+    for (const auto* dialog : Scenes::Get().FindComponents<KorvaltCore::Game::UIDialogWindow>()) {
+        const Button* close = dialog->btnClose();
+        if (!close || !close->isActiveAndEnabled()) {
+            continue;
+        }
+        Lift();
+        // A player reads it for a moment, then taps its close button.
+        if (_dialogSince < 0) {
+            _dialogSince = gameSeconds;
+        }
+        if (gameSeconds - _dialogSince >= ReadSeconds) {
+            if (const auto point = EventSystem::FindTouchPoint(*close->sceneObject())) {
+                Input::Get().Press(*point);
+                Input::Get().Release(*point);
+                _dialogSince = -1;
+            }
+        }
+        return true;
+    }
+    _dialogSince = -1;
+    return false;
+}
+
+void Player::SteerTowards(Vector3 from, Vector3 to) {
+    Vector2 direction(to.x - from.x, to.z - from.z);
+    if (glm::length(direction) < 1e-4f) {
+        return;
+    }
+    direction = glm::normalize(direction);
+    Input& input = Input::Get();
+    if (!_down) {
+        _anchor = Vector2(Screen::size().x * 0.5f, Screen::size().y * 0.3f);
+        input.Press(_anchor);
+        _down = true;
+    }
+    // The camera looks along +z without turning, so the world's x and z are the screen's x and y.
+    input.Move(_anchor + direction * (Screen::size().x * DragShare));
+}
+
+void Player::Lift() {
+    if (_down) {
+        Input::Get().Release();
+        _down = false;
+    }
+}
+
+bool Player::Wander(float gameSeconds) {
+    if (gameSeconds < _wanderUntil) {
+        SteerTowards({0, 0, 0}, Vector3(_wanderDirection.x, 0, _wanderDirection.y));
+        return true;
+    }
+    std::uniform_real_distribution<float> unit(0, 1);
+    if (_wanderUntil >= 0 && gameSeconds - _wanderUntil < 4) {
+        return false;
+    }
+    if (unit(_random) < 0.01f) {
+        const float angle = unit(_random) * 6.2831853f;
+        _wanderDirection = {std::cos(angle), std::sin(angle)};
+        _wanderUntil = gameSeconds + 0.4f + unit(_random);
+        Lift();
+        return true;
+    }
+    return false;
+}
+
+}

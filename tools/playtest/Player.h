@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Core/Math.h"
+
+#include <optional>
+#include <random>
+#include <string>
+
+class GridGraph;
+
+namespace Playtest {
+
+/// What the automatic player wants next, and where it has to stand for it.
+struct Errand {
+    enum class Kind { None, Collect, Serve, Fill, Load, Buy, Wait };
+
+    Kind kind = Kind::None;
+    Vector3 spot;
+    /// Whether it must come to a stop there, rather than just pass over it.
+    bool stand = false;
+};
+
+std::string_view NameOf(Errand::Kind kind);
+
+/// Plays the store as a steady player would, through the on-screen joystick only: it looks at the scene to choose an
+/// errand and a way there, then drags a finger, and lifts it when it arrives.
+class Player {
+public:
+    explicit Player(std::uint64_t seed, bool chaos) : _random(seed), _chaos(chaos) {}
+
+    /// Queues this frame's pointer input, knowing how many visitors wait at the desk. Returns the errand it is on.
+    const Errand& Step(float gameSeconds, int waitingToPay);
+
+    /// Whether a finger is down on the joystick.
+    bool steering() const { return _down; }
+
+private:
+    Errand Choose(int waitingToPay) const;
+    /// Taps the close button of a dialog that is up; true while one is.
+    bool CloseDialog(float gameSeconds);
+    void SteerTowards(Vector3 from, Vector3 to);
+    void Lift();
+    /// A stretch of random dragging, as a careless player would.
+    bool Wander(float gameSeconds);
+
+    Errand _errand;
+    float _decidedAt = -1;
+    float _standingSince = -1;
+    Vector3 _lastPosition;
+    float _progressAt = 0;
+    float _wanderUntil = -1;
+    float _dialogSince = -1;
+    float _stepOffUntil = -1;
+    Vector2 _wanderDirection;
+    bool _down = false;
+    Vector2 _anchor;
+    std::mt19937_64 _random;
+    bool _chaos = false;
+};
+
+}

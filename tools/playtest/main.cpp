@@ -1,0 +1,366 @@
+// Plays the shipped game headless, through pointer input only, and reports how it went as one line of JSON.
+
+#include "Core/Time.h"
+#include "Game/Game.h"
+#include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
+#include "GameCore.GameScene/Misc/GCSgnl.h"
+#include "Host/HeadlessHost.h"
+#include "Host/OffscreenDisplay.h"
+#include "Host/Paths.h"
+#include "Injection/Context.h"
+#include "Input/Input.h"
+#include "KorvaltCore.Game/LevelSystem/Level.h"
+#include "KorvaltCore.Game/LevelSystem/LevelManager.h"
+#include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
+#include "KorvaltCore.Game/Views/UI/Windows/LevelStartWindow.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
+#include "Player.h"
+#include "Rendering/Graphics.h"
+#include "Rendering/Screen.h"
+#include "Scene/Scene.h"
+
+#include <CLI/CLI.hpp>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using namespace GameCore::GameScene;
+using KorvaltCore::Game::LevelManager;
+using Clock = std::chrono::steady_clock;
+
+/// How long the cover over a freshly loaded scene takes to lift.
+constexpr double CoverSeconds = 1;
+
+enum class Goal { None, Start, FirstSale, Tutorial, Complete };
+
+struct Options {
+    std::filesystem::path saveDir;
+    std::filesystem::path contentDir;
+    std::filesystem::path shotsDir;
+    std::array<int, 2> size{Screen::DefaultSize.x, Screen::DefaultSize.y};
+    std::uint64_t seed = 1;
+    Goal until = Goal::None;
+    double minutes = 10;
+    bool chaos = false;
+    bool trace = false;
+};
+
+/// Everything that the closing line reports.
+struct Tally {
+    bool reached = false;
+    int errors = 0;
+    int sales = 0;
+    int purchases = 0;
+    double lastPurchaseAt = 0;
+    double longestGap = 0;
+    std::vector<double> frameMs;
+    int maxDrawCalls = 0;
+    int maxTriangles = 0;
+};
+
+/// FNV-1a over what a game that went the same way has in common: where everyone stands, what they carry, the money.
+class StateHash {
+public:
+    void Add(double value) { Add(static_cast<std::int64_t>(std::llround(value * 1000))); }
+    void Add(std::int64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            _hash = (_hash ^ static_cast<std::uint8_t>(value >> (8 * byte))) * 1099511628211ull;
+        }
+    }
+    void Add(Vector3 point) {
+        Add(static_cast<double>(point.x));
+        Add(static_cast<double>(point.y));
+        Add(static_cast<double>(point.z));
+    }
+    std::string Hex() const { return fmt::format("{:016x}", _hash); }
+
+private:
+    std::uint64_t _hash = 14695981039346656037ull;
+};
+
+double Balance() {
+    auto* money = KorvaltCore::Game::LevelManager::instance()
+                      .sceneContext()
+                      ->container()
+                      .Resolve<KorvaltCore::Game::PlayerSoftCurrencyCollectModel>();
+    return money ? money->total() : 0;
+}
+
+bool LevelRunning() {
+    return LevelManager::initialized() && LevelManager::instance().started() && LevelManager::instance().level() &&
+           !Scenes::Get().Find("LoadScene");
+}
+
+std::string Hash(const Tally& tally) {
+    StateHash hash;
+    hash.Add(static_cast<std::int64_t>(Time::frameCount()));
+    hash.Add(LevelRunning() ? Balance() : 0);
+    hash.Add(static_cast<std::int64_t>(tally.sales));
+    hash.Add(static_cast<std::int64_t>(tally.purchases));
+    for (const auto* character : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::CharacterView>()) {
+        hash.Add(character->transform()->position());
+    }
+    for (const auto* storage : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::MoneyStorage>()) {
+        hash.Add(static_cast<std::int64_t>(storage->amountCollected()));
+    }
+    for (const auto* section : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::PaySection>(true)) {
+        hash.Add(static_cast<std::int64_t>(section->state()));
+        hash.Add(static_cast<std::int64_t>(section->payed()));
+    }
+    return hash.Hex();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Watches the game for what counts: sales at the desk, purchases on pay spots, money that reached the pocket.
+class Watcher final : public Object {
+public:
+    explicit Watcher(Tally& tally) : _tally(tally) {}
+
+    /// Hooks into the level once it runs; again after a reload.
+    void Attach() {
+        const Ref level = LevelManager::instance().level();
+        if (_attachedTo == level) {
+            return;
+        }
+        _attachedTo = level;
+        auto& hub = *LevelManager::instance().sceneContext()->container().Resolve<KorvaltSignals::SignalHub>();
+        hub.Get<GCSgnl::CashierDeskSignals::CashOut>().On(this, &Watcher::OnCashOut);
+        hub.Get<GCSgnl::VisitorSignals::WaitAtCashierDesk>().On(this, [this] { ++_waitingToPay; });
+        _waitingToPay = 0;
+        for (auto* section : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::PaySection>(true)) {
+            section->onPayed.On(this, &Watcher::OnPayed);
+        }
+        _deskMoney = DeskMoney();
+        _balance = Balance();
+    }
+
+    /// Visitors in the desk's line who have not paid yet.
+    int waitingToPay() const { return _waitingToPay; }
+
+    /// True once money from a sale has been collected from the desk into the pocket.
+    bool Update() {
+        const int deskMoney = DeskMoney();
+        const double balance = Balance();
+        if (_tally.sales > 0 && deskMoney < _deskMoney && balance > _balance) {
+            _collectedSale = true;
+        }
+        _deskMoney = deskMoney;
+        _balance = balance;
+        return _collectedSale;
+    }
+
+private:
+    static int DeskMoney() {
+        const auto* desk = Scenes::Get().FindComponent<CashierDeskView>();
+        const auto* money = desk ? desk->moneyStorageModule()->moneyStorage() : nullptr;
+        return money && money->amountCollectedSaveProperty ? money->amountCollected() : 0;
+    }
+
+    /// The desk serves everyone who has reached their place in its line.
+    void OnCashOut() { _tally.sales += std::exchange(_waitingToPay, 0); }
+
+    void OnPayed(KorvaltCore::IdleArcade::PaySection*) {
+        ++_tally.purchases;
+        const double now = Time::timeAsDouble();
+        _tally.longestGap = std::max(_tally.longestGap, now - _tally.lastPurchaseAt);
+        _tally.lastPurchaseAt = now;
+    }
+
+    Tally& _tally;
+    Ref<KorvaltCore::Game::Level> _attachedTo;
+    int _deskMoney = 0;
+    double _balance = 0;
+    bool _collectedSale = false;
+    int _waitingToPay = 0;
+};
+
+void Shoot(OffscreenDisplay* display, const Options& options, std::string_view name, Tally& tally) {
+    if (!display) {
+        return;
+    }
+    const auto picture = display->Capture();
+    const FrameStats& stats = App::Get<Graphics>().stats();
+    tally.maxDrawCalls = std::max(tally.maxDrawCalls, stats.drawCalls);
+    tally.maxTriangles = std::max(tally.maxTriangles, stats.triangles);
+    std::filesystem::create_directories(options.shotsDir);
+    picture->SavePng(options.shotsDir / fmt::format("{}.png", name));
+}
+
+int Play(const Options& options) {
+    const auto wallStart = Clock::now();
+    Tally tally;
+    std::unique_ptr<OffscreenDisplay> display;
+    if (!options.shotsDir.empty()) {
+        display = std::make_unique<OffscreenDisplay>();
+    }
+    HeadlessHost host({.contentDirs = {options.contentDir.empty() ? ShippedContentDir() : options.contentDir},
+                       .saveDir = options.saveDir,
+                       .seed = options.seed,
+                       .startedAt = std::chrono::sys_days(std::chrono::January / 1 / 2030),
+                       .printedLogLevel = LogLevel::Warning});
+    Watcher watcher(tally);
+    host.app().onLog.Add(&watcher, [&](LogLevel level, std::string_view) { tally.errors += level == LogLevel::Error; });
+    Screen::Resize({options.size[0], options.size[1]});
+    if (display) {
+        display->Attach();
+    }
+    StartGame();
+
+    Playtest::Player player(options.seed, options.chaos);
+    std::set<std::string> shot;
+    const auto milestone = [&](const std::string& name) {
+        if (shot.insert(name).second) {
+            Shoot(display.get(), options, name, tally);
+        }
+    };
+    std::mt19937_64 hitches(options.seed ^ 0x5eedull);
+    bool started = false;
+    double runningSince = 0;
+    bool playing = false;
+    const double limit = options.minutes * 60;
+
+    while (Time::timeAsDouble() < limit) {
+        const auto frameStart = Clock::now();
+        const double step = options.chaos && hitches() % 600 == 0 ? 0.25 : HeadlessHost::FrameSeconds;
+        host.Step(step);
+        tally.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+        if (host.app().exitCode()) {
+            break;
+        }
+        if (!LevelRunning()) {
+            continue;
+        }
+        watcher.Attach();
+        if (!started) {
+            started = true;
+            runningSince = Time::unscaledTimeAsDouble();
+        }
+        // The store is there; it counts as started once the cover over it has lifted.
+        if (!shot.contains("start") && Time::unscaledTimeAsDouble() - runningSince >= CoverSeconds) {
+            milestone("start");
+            if (options.until == Goal::Start) {
+                tally.reached = true;
+                break;
+            }
+        }
+        const bool startShown = Scenes::Get().FindComponent<KorvaltCore::Game::LevelStartWindow>() != nullptr &&
+                                Scenes::Get().FindComponent<KorvaltCore::Game::LevelStartWindow>()->shown();
+        if (startShown) {
+            // The first drag hides the start screen and walks the character at once.
+            player.Step(static_cast<float>(Time::timeAsDouble()), watcher.waitingToPay());
+            continue;
+        }
+        if (!playing) {
+            playing = true;
+            tally.lastPurchaseAt = Time::timeAsDouble();
+        }
+        const Playtest::Errand& errand = player.Step(static_cast<float>(Time::timeAsDouble()), watcher.waitingToPay());
+        const auto* hero = Scenes::Get().FindComponent<KorvaltCore::IdleArcade::MainCharacterView>();
+        if (options.trace && Time::frameCount() % 120 == 0 && hero) {
+            const Vector3 at = hero->transform()->position();
+            fmt::print(stderr, "{:7.1f}s {:8} to ({:5.1f}, {:5.1f}) at ({:5.1f}, {:5.1f}) money {} sales {}\n",
+                       Time::timeAsDouble(), Playtest::NameOf(errand.kind), errand.spot.x, errand.spot.z, at.x, at.z,
+                       Balance(), tally.sales);
+        }
+        const auto* hands =
+            hero ? hero->GetComponentInChildren<KorvaltCore::IdleArcade::InteractorCharacterHandsProductsCarrier>()
+                 : nullptr;
+        if (hands && !hands->products().empty()) {
+            milestone("carrying");
+        }
+        if (Time::timeAsDouble() - tally.lastPurchaseAt > 45 && tally.purchases == 0) {
+            milestone("store");
+        }
+        if (errand.kind == Playtest::Errand::Kind::Serve) {
+            milestone("queue");
+        }
+        if (tally.sales > 0) {
+            milestone("sale");
+        }
+        if (watcher.Update()) {
+            milestone("first-sale");
+            if (options.until == Goal::FirstSale) {
+                tally.reached = true;
+                break;
+            }
+        }
+    }
+    if (options.until == Goal::None) {
+        tally.reached = Time::timeAsDouble() >= limit;
+    }
+    if (playing) {
+        tally.longestGap = std::max(tally.longestGap, Time::timeAsDouble() - tally.lastPurchaseAt);
+    }
+    Input::Get().ReleaseAll();
+    const std::string hash = Hash(tally);
+    const double gameSeconds = Time::timeAsDouble();
+
+    std::string line = fmt::format(
+        R"({{"reached": {}, "gameSeconds": {:.2f}, "wallSeconds": {:.2f}, "errorsLogged": {}, "sales": {}, "purchases": {}, )"
+        R"("longestGapSeconds": {:.2f}, "frameMsP50": {:.3f}, "frameMsP99": {:.3f}, "peakRssMb": {:.1f}, "stateHash": "{}")",
+        tally.reached, gameSeconds, std::chrono::duration<double>(Clock::now() - wallStart).count(), tally.errors,
+        tally.sales, tally.purchases, tally.longestGap, Percentile(tally.frameMs, 0.5), Percentile(tally.frameMs, 0.99),
+        PeakRssMb(), hash);
+    if (display) {
+        line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {})", tally.maxDrawCalls, tally.maxTriangles);
+    }
+    fmt::print("{}}}\n", line);
+    return tally.reached && tally.errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App parser("playtest: plays the store through pointer input, and reports how it went.");
+    parser.add_option("--save-dir", options.saveDir, "Where progress is kept; a later run goes on from it")
+        ->required()
+        ->option_text("DIR");
+    parser.add_option("--content", options.contentDir, "A content folder in place of the game's own")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+    parser.add_option("--seed", options.seed, "Seeds the random numbers")->option_text("N");
+    const std::map<std::string, Goal> goals{{"start", Goal::Start},
+                                            {"first-sale", Goal::FirstSale},
+                                            {"tutorial", Goal::Tutorial},
+                                            {"complete", Goal::Complete}};
+    parser.add_option("--until", options.until, "Stops with success once this is reached")
+        ->transform(CLI::CheckedTransformer(goals, CLI::ignore_case))
+        ->option_text("start|first-sale|tutorial|complete");
+    parser.add_option("--minutes", options.minutes, "Game time to play at most")->check(CLI::PositiveNumber);
+    parser.add_flag("--trace", options.trace, "Prints what the player is doing every two seconds");
+    parser.add_flag("--chaos", options.chaos, "Mixes in random steering and frame hitches");
+    parser.add_option("--shots", options.shotsDir, "Draws offscreen and writes a PNG at each milestone")
+        ->option_text("DIR");
+    parser.add_option("--size", options.size, "The screen's size, such as 1080x2400")
+        ->delimiter('x')
+        ->check(CLI::Range(180, 8192))
+        ->option_text("WxH");
+    CLI11_PARSE(parser, argc, argv);
+    return Play(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+}
