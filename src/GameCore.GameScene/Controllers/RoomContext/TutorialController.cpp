@@ -38,9 +38,8 @@ constexpr Vector3 MoneyStoragePointerOffset{-0.5f, 2.25f, 0};
 constexpr float StoragePointerHeightForThree = 3;
 constexpr float SecondVisitorSeconds = 0.25f;
 constexpr float EntranceAfterSecondVisitorSeconds = 0.35f;
-/// How long the entrance is shown before the player may walk on.
-constexpr float EntranceStartDelaySeconds = 0.1f;
-constexpr float EntranceShownSeconds = 1;
+/// How long the pointers show the way in.
+constexpr float EntranceShownSeconds = 1.1f;
 /// Two arrivals at the desk and the end of the entrance's presentation, in any order.
 constexpr int Step5Counts = 3;
 constexpr int VisitorsAtTheEnd = 3;
@@ -259,24 +258,26 @@ void TutorialController::SpawnVisitors() {
     SetTarget(nullptr, 0);
     visitorsSpawnController->SpawnAndDispatch();
     _counter = 0;
-    Tween::DelayedCall(SecondVisitorSeconds, {this, [this] {
-                                                  visitorsSpawnController->SpawnAndDispatch();
-                                                  _arrivals = hub->Get<GCSgnl::VisitorSignals::WaitAtCashierDesk>().On(
-                                                      this, [this](const VisitorPtr&) { CountTowardsStep5(); });
-                                              }});
+    Tween::DelayedCall(SecondVisitorSeconds, {this, &TutorialController::SpawnSecondVisitor});
     Tween::DelayedCall(SecondVisitorSeconds + EntranceAfterSecondVisitorSeconds,
                        {this, &TutorialController::PresentEntrance});
 }
 
+void TutorialController::SpawnSecondVisitor() {
+    visitorsSpawnController->SpawnAndDispatch();
+    _arrivals = hub->Get<GCSgnl::VisitorSignals::WaitAtCashierDesk>().On(
+        this, [this](const VisitorPtr& /*visitor*/) { CountTowardsStep5(); });
+}
+
 void TutorialController::PresentEntrance() {
-    // The player stands still while the entrance is shown.
-    MainCharacterModel& player = *interactorCharacters->mainCharacterModel();
-    player.DisableMovement(this);
-    Tween::DelayedCall(EntranceStartDelaySeconds + EntranceShownSeconds,
-                       {this, [this] {
-                            interactorCharacters->mainCharacterModel()->EnableMovement(this);
-                            CountTowardsStep5();
-                        }});
+    // The pointers show the way in for a moment.
+    SetTarget(entranceDoor->transform());
+    Tween::DelayedCall(EntranceShownSeconds, {this, &TutorialController::EndEntrancePresentation});
+}
+
+void TutorialController::EndEntrancePresentation() {
+    SetTarget(nullptr, 0);
+    CountTowardsStep5();
 }
 
 void TutorialController::CountTowardsStep5() {

@@ -22,7 +22,6 @@ class VisitorsSpawnController;
 
 namespace GameCore::GameScene {
 
-class CashierDeskController;
 class CashierDeskView;
 class ExhibitionSlotUnitView;
 class ExhibitionSlotsOpeningController;
@@ -40,7 +39,6 @@ public:
     void Inject(Injector& inject) override;
     void Construct() override;
 
-    int stepNum() const { return _stepNum; }
     /// Empty once the tutorial is over.
     std::string_view currentStepLabel() const { return _currStep ? std::string_view(_currStep->label) : ""; }
 
@@ -76,7 +74,9 @@ private:
     void BringCratesToSecondSlot();
     void BringCratesToThirdSlot();
 
+    void SpawnSecondVisitor();
     void PresentEntrance();
+    void EndEntrancePresentation();
     void CountTowardsStep5();
     void OnStoragePickUp();
     void StartAttractingStorage();
