@@ -1,5 +1,6 @@
 #include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsSpawnController.h"
 #include "GameCore.GameScene/Controllers/RoomContext/ExhibitionsOpeningController.h"
+#include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "KorvaltCore.IdleArcade/Controllers/CharacterContext/ProductsCarriersController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
@@ -25,6 +26,9 @@ protected:
     PaySection& hireSection() const { return *hireSpot()->paySection(); }
     LimitedProductStorage* storage() const { return Find<LimitedProductStorage>("Storages/LivingRoomRow/Storage0"); }
     ExhibitionSlotUnitView* lamp() const { return tier("LivingRoom", "Lamps", 0)->slots().front(); }
+    int carriedBy(const AssistantCharacterView* assistant) const {
+        return Resolve<InteractorCharactersCollection>()->GetModel(assistant)->productsCarriersController->CountAll();
+    }
     void Hire() {
         hireSection().Pay(hireSection().leftToPay());
         ASSERT_TRUE(RunUntil([&] { return !hiring().assistants().empty() && hiring().assistants().back(); }, 1s));
@@ -79,6 +83,37 @@ TEST_F(AssistantsTest, AHiredAssistantBringsCratesFromTheStorageToOpenEmptySlots
     EXPECT_TRUE(assistant);
 }
 
+}
+
+TEST_F(AssistantsTest, AnAssistantBoundForASlotWhoseTierIsSwappedWaitsForTheSwapAndFillsTheNewTier) {
+    BootStore();
+    Buy(slot(0, 1));
+    UpgradePaySection& tierSpot = *stages()->upgradePaySection();
+    ASSERT_TRUE(RunUntil([&] { return tierSpot.sceneObject()->activeSelf(); }, 3s));
+    Hire();
+    const Ref<AssistantCharacterView> assistant = hiring().assistants().front();
+    const auto headingForASlot = [&] {
+        const PathAgent& agent = *assistant->pathAgent();
+        const auto isItsItem = [&](int index) {
+            return glm::distance(agent.destination(), slot(0, index)->item()->transform()->position()) < 0.01f;
+        };
+        return carriedBy(assistant) > 0 && !agent.reachedDestination() && (isItsItem(0) || isItsItem(1));
+    };
+    ASSERT_TRUE(RunUntil(headingForASlot, 20s)) << "it is on its way to a slot";
+
+    std::optional<Vector3> atStart;
+    std::optional<Vector3> atComplete;
+    hub().Get<GCSgnl::ExhibitionStagesSignals::UpgradeStart>().On(
+        this, [&](ExhibitionStage*, ExhibitionStage*) { atStart = assistant->transform()->position(); });
+    hub().Get<GCSgnl::ExhibitionStagesSignals::UpgradeComplete>().On(
+        this, [&](ExhibitionStage*, ExhibitionStage*) { atComplete = assistant->transform()->position(); });
+    tierSpot.Pay(tierSpot.leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return atComplete.has_value(); }, 5s));
+    ASSERT_TRUE(atStart.has_value());
+    EXPECT_LT(glm::distance(*atStart, *atComplete), 0.05f) << "it stands still while the tiers swap";
+
+    ASSERT_TRUE(RunUntil([&] { return slot(1, 0)->model->IsFilled() && slot(1, 1)->model->IsFilled(); }, 40s));
+    EXPECT_TRUE(tier("LivingRoom", "Sofas", 1)->sceneObject()->activeSelf());
 }
 
 }
