@@ -4,6 +4,7 @@
 #include "KorvaltCore.Game/Controllers/FeverController.h"
 #include "KorvaltCore.Game/Controllers/GameComplexityTunerControllers.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
+#include "KorvaltCore.Game/Controllers/InternetConnectionCheck.h"
 #include "KorvaltCore.Game/Controllers/Joystick/JoystickEnablePermissionController.h"
 #include "KorvaltCore.Game/Controllers/LevelThemeController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
@@ -106,6 +107,10 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     BindVirtualCameraShake();
     BindFactory<UIWindowFactory, TemplateFactoryEx<UIWindow>>(*container);
     container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
+    if (const auto& check = GameCoreSettings::def()->internetConnectionCheck;
+        check.enable.value() && check.blockGameWhenNoConnection.value()) {
+        BindDefault<NoInternetDialogController>(container);
+    }
 }
 
 void KorvaltCoreSceneInstaller::BindEventCatchers() {
