@@ -8,6 +8,7 @@
 #include "GameCore.GameScene/Controllers/SceneContext/GCRoomsOpeningController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackingGoodsAnimationController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/VfxsController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorExitController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorStrollingPointProvider.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorsSelectGoodsController.h"
@@ -50,6 +51,7 @@ void GameSceneInstaller::InstallBindings() {
     }
     BindInterfacesAndBaseTo<SceneStateHandler, GameSceneStateHandler>(container).Eager();
     BindDefault<GameSceneStateMachine>(container);
+    BindDefault<VfxsController>(container);
     BindDefault<GCFacadeModel>(container);
     BindDefault<VisitorStrollingPointProvider>(container);
     BindDefault<VisitorsStrollingController>(container);
