@@ -6,6 +6,7 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotsSaveDataProvider.h"
 #include "GameCore.GameScene/Controllers/SceneContext/GCRoomsOpeningController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/MainCharacterUpgradesAvailableController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackingGoodsAnimationController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VfxsController.h"
@@ -44,6 +45,11 @@ std::string_view OnOff(bool value) {
 
 }
 
+void GameSceneInstaller::Describe(Fields& fields) {
+    KorvaltCoreSceneInstaller::Describe(fields);
+    fields("_mainCharacterUpgradesInteractItem", _mainCharacterUpgradesInteractItem);
+}
+
 void GameSceneInstaller::InstallBindings() {
     KorvaltCoreSceneInstaller::InstallBindings();
     if (auto* cheats = container->TryResolve<ICheatPanelGUI>()) {
@@ -64,6 +70,11 @@ void GameSceneInstaller::InstallBindings() {
     BindDefault<ExhibitionSlotModelCreator>(container);
     BindDefault<PackingGoodsAnimationController>(container);
     BindDefault<PackPriceCalculator>(container);
+    if (_mainCharacterUpgradesInteractItem) {
+        container->BindInstance(_mainCharacterUpgradesInteractItem)
+            .WhenInjectedInto<MainCharacterUpgradesAvailableController>();
+        BindDefault<MainCharacterUpgradesAvailableController>(container);
+    }
     BindDefault<GCRoomsOpeningController>(container);
     container->BindExecutionOrder<GCRoomsOpeningController>(GCRoomsOpeningController::ExecutionOrder);
 }
