@@ -1,56 +1,22 @@
 #include "GameCore.GameScene/Controllers/SceneContext/GCRoomsOpeningController.h"
+#include "GrownStoreTest.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
-#include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
-#include "StoreTest.h"
 #include "TestSupport/Gestures.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace GameCore::GameScene {
 
 namespace {
 
-/// The fixture store, with eight slots on the living room's first tier, seven of them open.
-class RoomProgressionTest : public StoreTest {
+class RoomProgressionTest : public GrownStoreTest {
 protected:
-    void SetUp() override {
-        std::ifstream file(config.contentDirs.at(1) / "FixtureLevel.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        WriteContent("Tests/FixtureStore", text.str());
-        std::string slots;
-        for (int i = 0; i < 6; ++i) {
-            slots += fmt::format(R"({}{{ "name": "Extra{}", "template": "Templates/Store/ExhibitionSlot",
-                                     "position": [{}, 0, -2.5] }})",
-                                 i ? "," : "", i, -3.75 + 1.5 * i);
-        }
-        WriteContent("FixtureLevel", fmt::format(R"({{ "template": "Tests/FixtureStore", "overrides": {{
-            "Rooms/LivingRoom/Exhibitions/Sofas": {{
-              "components": {{ "ExhibitionUnitView": {{ "_slotsDefaultPayedIndexes": [0, 1, 2, 3, 4, 5, 6] }} }} }},
-            "Rooms/LivingRoom/Exhibitions/Sofas/Work/Stages/Tier0/Slots": {{ "children": [{}] }} }} }})",
-                                                 slots));
-    }
-
-    Room* room(std::string_view name) const { return Find<Room>(fmt::format("Rooms/{}", name)); }
     PaySection* eighthSlot() const { return slot(0, 7)->paySection(); }
-
-    /// Closes whatever dialog is open, with a tap on its close button.
-    [[nodiscard]] bool CloseDialog() {
-        Ref<UIDialogWindow> dialog;
-        if (!RunUntil([&] { return (dialog = Find<UIDialogWindow>()); }, 5s)) {
-            return false;
-        }
-        RunFor(1s);
-        return Gestures::Tap(dialog->btnClose()) && RunUntil([&] { return !dialog; }, 3s);
-    }
 
     int reached = 0;
 };
 
 TEST_F(RoomProgressionTest, TheEighthSlotUnlocksTheNextRoomWhoseAppearanceIsTheReachedStage) {
-    BootStore();
+    BootWithOpenSlots(7);
     hub().Get<KCSgnl::LevelSignals::ReachedStage>().On(this, [this] { ++reached; });
     Gestures::TapAt({270, 300}); // play
     Resolve<PlayerSoftCurrencyCollectModel>()->Earn(1000);
