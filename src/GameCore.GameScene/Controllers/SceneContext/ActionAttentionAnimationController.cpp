@@ -203,7 +203,11 @@ void ActionAttentionAnimationController::PulseAndEnd(Ref<Transform> grabber, Ref
                                                      Callback<> onComplete) {
     const Callback<> end{this, [=, this] {
                              OnAnimationComplete();
-                             ReturnCamera(camera);
+                             // A caller's own camera stays the caller's.
+                             if (std::ranges::find(payAttentionVirtualCameras, camera) !=
+                                 payAttentionVirtualCameras.end()) {
+                                 ReturnCamera(camera);
+                             }
                              onComplete();
                          }};
     if (!grabber) {

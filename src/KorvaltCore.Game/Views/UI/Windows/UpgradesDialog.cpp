@@ -33,7 +33,7 @@ void UpgradesDialog::CreateUpgradeViews(const UpgradesGroupDataConfig* group) {
         _propertyViews.emplace_back(view);
     }
     // Any change of the balance may make a row affordable or no longer so.
-    playerSoftCurrencyCollectModel->onChange.On(this, &UpgradesDialog::ValidateAll);
+    playerSoftCurrencyCollectModel->onChange.On(this, &UpgradesDialog::ValidateAll, /*single*/ true);
 }
 
 void UpgradesDialog::ValidateAll() {
