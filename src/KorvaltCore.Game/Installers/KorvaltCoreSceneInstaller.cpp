@@ -16,6 +16,7 @@
 #include "KorvaltCore.Game/Controllers/SoftCurrencyMagnetController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyScatterController.h"
 #include "KorvaltCore.Game/Controllers/UpgradesAvailabilityWatchController.h"
+#include "KorvaltCore.Game/Controllers/UpgradesWindowController.h"
 #include "KorvaltCore.Game/Controllers/UserSettingsController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/MainVCamDistanceController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VCamMainShakeController.h"
@@ -87,6 +88,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     }
 
     if (GameCoreSettings::def()->upgrades.enable.value()) {
+        container->Bind<UpgradesWindowController>();
         BindDefault<UpgradesAvailabilityWatchController>(container);
     }
 
