@@ -4,6 +4,7 @@
 #include "KorvaltCore.Game/Controllers/FeverController.h"
 #include "KorvaltCore.Game/Controllers/GameComplexityTunerControllers.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
+#include "KorvaltCore.Game/Controllers/InternetConnectionCheck.h"
 #include "KorvaltCore.Game/Controllers/Joystick/JoystickEnablePermissionController.h"
 #include "KorvaltCore.Game/Controllers/LevelThemeController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
@@ -15,6 +16,7 @@
 #include "KorvaltCore.Game/Controllers/SoftCurrencyMagnetController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyScatterController.h"
 #include "KorvaltCore.Game/Controllers/UpgradesAvailabilityWatchController.h"
+#include "KorvaltCore.Game/Controllers/UpgradesWindowController.h"
 #include "KorvaltCore.Game/Controllers/UserSettingsController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/MainVCamDistanceController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VCamMainShakeController.h"
@@ -86,6 +88,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     }
 
     if (GameCoreSettings::def()->upgrades.enable.value()) {
+        container->Bind<UpgradesWindowController>();
         BindDefault<UpgradesAvailabilityWatchController>(container);
     }
 
@@ -106,6 +109,10 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     BindVirtualCameraShake();
     BindFactory<UIWindowFactory, TemplateFactoryEx<UIWindow>>(*container);
     container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
+    if (const auto& check = GameCoreSettings::def()->internetConnectionCheck;
+        check.enable.value() && check.blockGameWhenNoConnection.value()) {
+        BindDefault<NoInternetDialogController>(container);
+    }
 }
 
 void KorvaltCoreSceneInstaller::BindEventCatchers() {

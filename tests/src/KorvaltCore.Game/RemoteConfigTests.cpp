@@ -1,0 +1,99 @@
+#include "KorvaltCore.Game/RemoteConfig/ConfigProperties.h"
+#include "KorvaltCore.Game/RemoteConfig/RemoteConfig.h"
+#include "LevelSupport/LevelTest.h"
+#include "TestSupport/LoopbackServer.h"
+
+namespace KorvaltCore::Game {
+
+namespace {
+
+/// A game's own remote keys, here all answered by the defaults they are asked with, plus one.
+class PlusOneGetter final : public Implements<CoreController, IRemoteConfigGetter> {
+public:
+    bool GetConfigValue(std::string_view, bool defaultValue) const override { return defaultValue; }
+    int GetConfigValue(std::string_view, int defaultValue) const override { return defaultValue + 1; }
+    float GetConfigValue(std::string_view, float defaultValue) const override { return defaultValue; }
+    std::string GetConfigValue(std::string_view, std::string defaultValue) const override { return defaultValue; }
+};
+
+template <ConfigProperty::Source From>
+class Difficulty final : public TheConfigProperty<int> {
+    Source source() const override { return From; }
+    std::string key() const override { return "difficulty"; }
+    int defaultValue() const override { return 3; }
+};
+
+class RemoteConfigTest : public LevelTest {
+protected:
+    RemoteConfigTest() {
+        configure = [this](GameCoreSettings& settings) { settings.remoteConfigs.address = server.Address("/config"); };
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(RemoteConfigTest, AValueIsItsZeroUntilAFetchAndEveryCompletionUpdatesItWithItsOrigin) {
+    server.SetReply({200, R"({"showAds": true})"});
+    Boot();
+    auto showAds = container().Create<ShowAdsRC>();
+    EXPECT_FALSE(showAds->value());
+    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Default);
+    int updates = 0;
+    showAds->onUpdated.On(this, [&] { ++updates; });
+
+    showAds->Fetch();
+    ASSERT_TRUE(RunUntilOutside([&] { return updates == 1; }));
+    EXPECT_TRUE(showAds->value());
+    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Remote);
+
+    // The same answer again still updates; a failed fetch falls back on the cache and says so.
+    showAds->Fetch();
+    ASSERT_TRUE(RunUntilOutside([&] { return updates == 2; }));
+    server.SetReply({200, R"({"showAds": "yes"})"});
+    showAds->Fetch();
+    ASSERT_TRUE(RunUntilOutside([&] { return updates == 3; }));
+    EXPECT_FALSE(showAds->value()); // the wrong type gives the default
+    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Remote);
+    server.SetReply({500, ""});
+    showAds->Fetch();
+    ASSERT_TRUE(RunUntilOutside([&] { return updates == 4; }));
+    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Cached);
+    EXPECT_FALSE(showAds->value());
+}
+
+}
+
+}
+
+namespace KorvaltCore::Game {
+
+namespace {
+
+TEST_F(RemoteConfigTest, AConfigPropertyTakesItsValueFromItsSourceAndOnlyASavedOneIsWritten) {
+    configure = [](GameCoreSettings& settings) {
+        settings.remoteConfigs.configs = {{.gameKey = "difficulty", .serviceKey = "game_difficulty"}};
+    };
+    Boot();
+    Container& scene = container();
+    scene.Bind<PlusOneGetter>().AsInterfaces();
+    scene.Bind<RemoteConfigsAdaptController>().AsSelf();
+    scene.Bind<ConfigPropertiesSaveData>().AsSelf();
+
+    auto saved = scene.Create<Difficulty<ConfigProperty::Source::Saves>>();
+    EXPECT_EQ(saved->value, 3); // nothing saved yet
+    saved->SetValueAndSave(5);
+    EXPECT_EQ(scene.Create<Difficulty<ConfigProperty::Source::Saves>>()->value, 5);
+
+    auto remote = scene.Create<Difficulty<ConfigProperty::Source::Remote>>();
+    EXPECT_EQ(remote->value, 4);
+    remote->SetValueAndSave(9);
+    EXPECT_EQ(CountLogged("Source for config property difficulty is not set to Saves."), 1);
+    EXPECT_EQ(scene.Create<Difficulty<ConfigProperty::Source::Saves>>()->value, 5);
+
+    ExpectError("Hasn't found key pair with gameKey speed.");
+    EXPECT_EQ(scene.Resolve<RemoteConfigsAdaptController>()->GetConfigValue("speed", 7), 7);
+}
+
+}
+
+}
