@@ -41,7 +41,6 @@ TEST_F(AssistantsTest, TheHireSpotShowsOnceTheRoomHasTwoExhibitionsAndSellsThree
 
     Buy(Find<UnitView>("Rooms/LivingRoom/Exhibitions/Lamps"));
     ASSERT_TRUE(RunUntil([&] { return hireSpot()->sceneObject()->activeSelf(); }, 5s));
-    ASSERT_TRUE(RunUntil([&] { return hireSpot()->transform()->localScale().x == 1.0f; }, 2s)) << "it grows in";
 
     // The living room is the first room: the values of the formula at levels 1, 2 and 3.
     for (const int price : {20, 30, 40}) {

@@ -3,6 +3,7 @@
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
 #include "GameCore.GameScene/Controllers/RoomContext/CrateProductStoragesOpeningController.h"
 #include "GameCore.GameScene/Controllers/RoomContext/ExhibitionsOpeningController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
@@ -38,11 +39,17 @@ constexpr Vector3 MoneyStoragePointerOffset{-0.5f, 2.25f, 0};
 constexpr float StoragePointerHeightForThree = 3;
 constexpr float SecondVisitorSeconds = 0.25f;
 constexpr float EntranceAfterSecondVisitorSeconds = 0.35f;
-/// How long the pointers show the way in.
-constexpr float EntranceShownSeconds = 1.1f;
+constexpr float EntranceCameraDistance = 17;
+constexpr int EntranceStartDelayMs = 100;
+/// How long the camera stays on the way in once it is there, in real seconds.
+constexpr float EntranceShownSeconds = 1;
 /// Two arrivals at the desk and the end of the entrance's presentation, in any order.
 constexpr int Step5Counts = 3;
 constexpr int VisitorsAtTheEnd = 3;
+std::string AnalyticsStepName(int stepNum) {
+    return fmt::format("First.Step {}", stepNum);
+}
+
 /// After the opening controller has handled the payment.
 constexpr int AfterOpening = -1000;
 
@@ -61,7 +68,10 @@ void TutorialController::Inject(Injector& inject) {
     inject(facadeModel);
     inject(exhibitionsOpeningController);
     inject(entranceDoor);
+    inject(actionAttentionAnimationController);
     inject(cashierDesk);
+    inject.Optional(tutorialAnalytics);
+    inject.Optional(midLevelInterstitialRunner);
 }
 
 void TutorialController::Construct() {
@@ -94,6 +104,9 @@ void TutorialController::Prepare() {
     const IdleArcadeSettings& settings = *IdleArcadeSettings::def();
     _downPointer = container->Instantiate(settings.downPointer);
     _forwardPointer = container->Instantiate(settings.forwardPointer);
+    if (midLevelInterstitialRunner) {
+        midLevelInterstitialRunner->Pause(true);
+    }
 
     isTutorialActiveRuntimeProperty->On(this);
     visitorsSpawnController->enabled = false;
@@ -147,10 +160,16 @@ void TutorialController::NextStep() {
     _steps.pop_front();
     Log::Info("Tutorial Step Run: {}", _currStep->label);
     (this->*_currStep->action)();
+    if (tutorialAnalytics) {
+        tutorialAnalytics->TutorialStepStarted(AnalyticsStepName(_stepNum));
+    }
 }
 
 void TutorialController::OnStepComplete() {
     Log::Info("Tutorial Step Complete: {}", _currStep->label);
+    if (tutorialAnalytics) {
+        tutorialAnalytics->TutorialStepCompleted(AnalyticsStepName(_stepNum));
+    }
     NextStep();
 }
 
@@ -188,6 +207,9 @@ void TutorialController::OnComplete() {
 
     SetTarget(nullptr, 0);
     isTutorialActiveRuntimeProperty->Off(this);
+    if (midLevelInterstitialRunner) {
+        midLevelInterstitialRunner->Pause(false);
+    }
 }
 
 void TutorialController::SetTarget(Transform* target, Vector3 offset) {
@@ -270,13 +292,16 @@ void TutorialController::SpawnSecondVisitor() {
 }
 
 void TutorialController::PresentEntrance() {
-    // The pointers show the way in for a moment.
-    SetTarget(entranceDoor->transform());
+    actionAttentionAnimationController->Animate(entranceDoor->transform(), EntranceCameraDistance,
+                                                {this, &TutorialController::OnEntranceShown}, {}, EntranceStartDelayMs);
+}
+
+void TutorialController::OnEntranceShown() {
     Tween::DelayedCall(EntranceShownSeconds, {this, &TutorialController::EndEntrancePresentation});
 }
 
 void TutorialController::EndEntrancePresentation() {
-    SetTarget(nullptr, 0);
+    actionAttentionAnimationController->OnAnimationComplete();
     CountTowardsStep5();
 }
 

@@ -2,6 +2,8 @@
 
 #include "GameCore.GameScene/Models/GCFacadeModel.h"
 #include "GameCore.GameScene/Saves/TutorialPassedSaveProperty.h"
+#include "KorvaltCore.Game/API/AdsInterfaces.h"
+#include "KorvaltCore.Game/Controllers/Ads/InterstitialTimeRunners.h"
 #include "KorvaltCore.Game/Controllers/Controllers.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
@@ -22,6 +24,7 @@ class VisitorsSpawnController;
 
 namespace GameCore::GameScene {
 
+class ActionAttentionAnimationController;
 class CashierDeskView;
 class ExhibitionSlotUnitView;
 class ExhibitionSlotsOpeningController;
@@ -76,6 +79,7 @@ private:
 
     void SpawnSecondVisitor();
     void PresentEntrance();
+    void OnEntranceShown();
     void EndEntrancePresentation();
     void CountTowardsStep5();
     void OnStoragePickUp();
@@ -95,7 +99,10 @@ private:
     Ref<GCFacadeModel> facadeModel;
     Ref<ExhibitionsOpeningController> exhibitionsOpeningController;
     Ref<VisitorEntrance> entranceDoor;
+    Ref<ActionAttentionAnimationController> actionAttentionAnimationController;
     Ref<CashierDeskView> cashierDesk;
+    Ref<ITutorialAnalytics> tutorialAnalytics;                  // optional
+    Ref<MidLevelInterstitialRunner> midLevelInterstitialRunner; // optional
 
     std::deque<Step> _steps;
     int _stepNum = 0;

@@ -2,6 +2,7 @@
 
 #include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsWorkController.h"
 #include "GameCore.GameScene/Controllers/RoomContext/ExhibitionsOpeningController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
 #include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
 #include "Scene/SceneObject.h"
 #include "Tweening/Tween.h"
@@ -15,6 +16,8 @@ constexpr float StartDelaySeconds = 0.25f;
 constexpr float RestoredAssistantsApartSeconds = 0.5f;
 constexpr float GrowInSeconds = 0.5f;
 constexpr int ExhibitionsToHire = 2;
+constexpr float AttentionCameraDistance = 12;
+constexpr int AttentionStartDelayMs = 100;
 
 }
 
@@ -26,6 +29,7 @@ void AssistantsSpawnController::Inject(Injector& inject) {
     inject(hireSpotView);
     inject(workController);
     inject(exhibitionsOpeningController);
+    inject(actionAttentionAnimationController);
 }
 
 void AssistantsSpawnController::Construct() {
@@ -54,10 +58,9 @@ void AssistantsSpawnController::OnExhibitionOpened(ExhibitionUnitView* /*exhibit
 }
 
 void AssistantsSpawnController::AppearAnimation() {
-    Transform* spot = hireSpotView->transform();
-    spot->SetLocalScale(Vector3(0));
-    hireSpotView->sceneObject()->SetActive(true);
-    Tween::Scale(spot, 1.0f, GrowInSeconds).Ease(Ease::OutBack).Id(this);
+    actionAttentionAnimationController->AnimateScaleUpAndPulse(
+        hireSpotView->paySection()->transform(), AttentionCameraDistance,
+        {this, [this] { hireSpotView->sceneObject()->SetActive(true); }}, {}, {}, AttentionStartDelayMs);
 }
 
 void AssistantsSpawnController::ValidateInternal(bool /*animateRequest*/) {

@@ -8,6 +8,7 @@
 
 namespace GameCore::GameScene {
 
+class ActionAttentionAnimationController;
 class AssistantsWorkController;
 class ExhibitionUnitView;
 class ExhibitionsOpeningController;
@@ -41,6 +42,7 @@ private:
     Ref<AssistantsHireSpotView> hireSpotView;
     Ref<AssistantsWorkController> workController;
     Ref<ExhibitionsOpeningController> exhibitionsOpeningController;
+    Ref<ActionAttentionAnimationController> actionAttentionAnimationController;
 
     std::shared_ptr<SequentialOpeningUnitsSaveData> _saveData;
     std::vector<Ref<AssistantCharacterView>> _assistantCharacters; // in order of creation
