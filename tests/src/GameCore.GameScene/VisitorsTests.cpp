@@ -162,6 +162,24 @@ TEST_F(VisitorsTest, ATierSwapWhileAVisitorWalksToItsSlotSendsItToTheNewTiersSlo
                 IsNear(slot(1, 0)->visitorSelectPoints().front()->position(), 0.3f));
 }
 
+TEST_F(VisitorsTest, AVisitorTakenOffItsWayToASlotGivesTheSlotBackToOthers) {
+    Open();
+    Fill(slot(0, 0));
+    ExhibitionSlotUnitModel* sofa = slot(0, 0)->model.get();
+    ASSERT_TRUE(RunUntil([&] { return selection()->IsSlotMeetsSelectConditions(sofa); }, 3s));
+    for (const bool removed : {false, true}) {
+        const VisitorPtr visitor = spawner()->SpawnAndDispatch();
+        ASSERT_TRUE(RunUntil([&] { return !selection()->IsSlotMeetsSelectConditions(sofa); }, 10s)) << removed;
+        if (removed) {
+            visitors()->Remove(visitor);
+        } else {
+            visitor->StopRoutines(); // as when the player picks it up
+        }
+        EXPECT_TRUE(RunUntil([&] { return selection()->IsSlotMeetsSelectConditions(sofa); }, 0.5s)) << removed;
+        EXPECT_TRUE(sofa->IsFilled());
+    }
+}
+
 TEST_F(VisitorsTest, EveryShopperLookWalksAndHasHandsForItsPack) {
     Boot();
     const auto* shoppers = Resources::Load<VisitorTemplatesDataConfig>("Configs/Visitors/Shoppers");
