@@ -136,6 +136,8 @@ TEST_F(VisitorsTest, AVisitorComesInBuysTheFilledSlotPaysAtTheDeskAndLeaves) {
 
     ASSERT_TRUE(RunUntil([&] { return !visitors()->Has(visitor); }, 20s));
     EXPECT_TRUE(visitors()->models.empty());
+    // Each step hands the visitor over once its own routine has ended, so none is cut short.
+    EXPECT_EQ(CountLogged("declared to be single"), 0);
 
     // The money waits on the desk's pile, also after a restart.
     Reboot();
