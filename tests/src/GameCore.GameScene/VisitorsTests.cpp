@@ -405,15 +405,35 @@ TEST_F(VisitorsTest, ADoorWithoutAutomaticClosingClosesAtItsLastClose) {
 
 TEST_F(VisitorsTest, AVisitorThatCannotGetOnIsPushedForwardAfterASecond) {
     Open();
-    SceneObject* body = Spawn(R"({"position": [12, 2, -10], "components": {"Rigidbody": {"useGravity": false},
-        "CapsuleCollider": {}, "PathAgent": {"maxSpeed": 0}, "VisitorStuckForcePush": {}}})");
-    body->GetComponent<PathAgent>()->SetDestination({12, 0, -6});
-    const Ref rigidbody = body->GetComponent<Rigidbody>();
+    // Above a stroll point, so that a dynamic body touches nothing and a kinematic one has the floor's leave to step.
+    const VisitorStrollingPointProvider::StrollPoint* point =
+        Resolve<VisitorStrollingPointProvider>()->GetPointAndOccupy(Stranger());
+    ASSERT_NE(point, nullptr);
+    const Vector3 start = point->position + Vector3(0, 2, 0);
+    for (const bool kinematic : {false, true}) {
+        SceneObject* body = Spawn(fmt::format(R"({{"components": {{
+            "Rigidbody": {{"useGravity": false, "isKinematic": {}}}, "CapsuleCollider": {{}},
+            "PathAgent": {{"maxSpeed": 0}}, "VisitorStuckForcePush": {{}}}}}})",
+                                              kinematic));
+        body->transform()->SetPosition(start);
+        body->GetComponent<PathAgent>()->SetDestination(start + Vector3(0, 0, 4));
+        const Ref rigidbody = body->GetComponent<Rigidbody>();
+        const auto pushed = [&] {
+            return kinematic ? body->transform()->position().z - start.z : rigidbody->velocity().z;
+        };
 
-    RunFor(0.9s);
-    EXPECT_LT(glm::length(rigidbody->velocity()), 0.01f);
-    RunFor(0.2s);
-    EXPECT_NEAR(rigidbody->velocity().z, 10, 0.5f);
+        RunFor(0.9s);
+        EXPECT_NEAR(pushed(), 0, 0.01f) << kinematic;
+        RunFor(0.2s);
+        // A kinematic visitor, as the agent walks it, takes the step that the push carries a body in a physics step.
+        const float push = kinematic ? 10 * Time::fixedDeltaTime() : 10;
+        EXPECT_NEAR(pushed(), push, 0.05f * push) << kinematic;
+        if (kinematic) {
+            RunFor(1s);
+            EXPECT_NEAR(pushed(), 2 * push, 0.05f * push) << "and again after each further second";
+        }
+        body->Destroy();
+    }
 }
 
 }
