@@ -303,6 +303,21 @@ TEST_F(VisitorsTest, AVisitorWaitsForAFreePointAndWithNothingToBuyLeavesUnderABu
     EXPECT_THAT(held.front()->visitorModel.get(), nullptr);
 }
 
+TEST_F(VisitorsTest, AVisitorTakenOffItsWayToAStrollPointFreesThePoint) {
+    Open();
+    VisitorStrollingPointProvider& provider = *Resolve<VisitorStrollingPointProvider>();
+    const VisitorPtr visitor = spawner()->SpawnAndDispatch();
+    RunFor(0.5s); // on its way to a point
+    visitor->StopRoutines();
+    RunFor(0.1s);
+
+    // All six points are free for others.
+    const VisitorPtr other = Stranger();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NE(provider.GetPointAndOccupy(other), nullptr) << i;
+    }
+}
+
 TEST_F(VisitorsTest, NobodyComesInBeforeARoomIsOpenAndMoreComeAsSlotsAreBought) {
     Open();
     // One room with the first slot of both tiers paid lets one visitor wait.
