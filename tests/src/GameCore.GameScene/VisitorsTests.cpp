@@ -1,4 +1,5 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/PackingGoodsAnimationController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorStrollingPointProvider.h"
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
@@ -180,6 +181,26 @@ TEST_F(VisitorsTest, AVisitorTakenOffItsWayToASlotGivesTheSlotBackToOthers) {
         EXPECT_TRUE(RunUntil([&] { return selection()->IsSlotMeetsSelectConditions(sofa); }, 0.5s)) << removed;
         EXPECT_TRUE(sofa->IsFilled());
     }
+}
+
+TEST_F(VisitorsTest, AnItemPackedAsTheTierIsSwappedLeavesTheNewTiersSlotReadyForACrate) {
+    Open();
+    Buy(slot(0, 1));
+    UpgradePaySection* tierSpot = Ref(Find<ExhibitionStages>(Stages))->upgradePaySection();
+    ASSERT_TRUE(RunUntil([&] { return tierSpot->sceneObject()->activeSelf(); }, 3s));
+    Fill(slot(0, 0));
+    const VisitorPtr visitor = Stranger();
+    bool packed = false;
+    Resolve<PackingGoodsAnimationController>()->Pack(slot(0, 0)->model.get(), visitor, 10,
+                                                     {this, [&] { packed = true; }});
+
+    Buy(tierSpot);
+    ASSERT_TRUE(RunUntil([&] { return packed && !slot(0, 0)->sceneObject()->activeSelf(); }, 5s));
+    ExhibitionSlotUnitView* next = slot(1, 0);
+    EXPECT_FALSE(next->model->IsFilled());
+    EXPECT_FALSE(next->item()->sceneObject()->activeSelf());
+    EXPECT_TRUE(next->collectingController->allowToCollect);
+    EXPECT_TRUE(Ref(next->spot())->sceneObject()->activeSelf());
 }
 
 TEST_F(VisitorsTest, EveryShopperLookWalksAndHasHandsForItsPack) {
