@@ -52,6 +52,17 @@ TEST_F(ExhibitionTest, CrateInAnOpenedSlotUnpacksIntoTheItemAndIsKeptAfterAResta
     EXPECT_FALSE(slot(0, 0)->collectingController->allowToCollect);
 }
 
+TEST_F(ExhibitionTest, ACrateThatHasNeverBeenShownComesBackWhole) {
+    BootStore();
+    // Made under the hidden second tier, so it has not woken yet.
+    PackProduct* crate = slot(1, 0)->collectingController->SpawnPackProduct();
+    ASSERT_NE(crate, nullptr);
+    ASSERT_FALSE(crate->sceneObject()->activeInHierarchy());
+    crate->transform()->SetLocalScale(0.0f);
+    EXPECT_NO_THROW(crate->Restore());
+    EXPECT_THAT(crate->transform()->localScale(), IsAt(1, 1, 1));
+}
+
 TEST_F(ExhibitionTest, SlotModelsAndRecordsAreOneAViewAndOneAnExhibition) {
     BootStore();
     auto& creator = *Resolve<ExhibitionSlotModelCreator>();
