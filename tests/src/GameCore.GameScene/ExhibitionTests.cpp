@@ -111,6 +111,7 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
     EXPECT_FALSE(spot.sceneObject()->activeSelf());
 
     Buy(slot(0, 1));
+    EXPECT_FALSE(spot.sceneObject()->activeSelf()) << "a camera goes to show the first tier's upgrade first";
     ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 3s));
     const int price = spot.price();
     EXPECT_EQ(price, stages()->upgradePriceConfig()->valueConfig.CalculateToInt(1));
