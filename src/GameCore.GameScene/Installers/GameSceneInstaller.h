@@ -14,6 +14,8 @@ public:
 
 protected:
     std::string_view currSceneName() const override { return "GameScene"; }
+    /// The store shows no season progress, so it needs no builder for one.
+    void BindSeasonStepProgressDisplayBuilder() override {}
 
 private:
     /// Two switches that hide the scene's flat shapes and its world texts, for looking at the models alone.

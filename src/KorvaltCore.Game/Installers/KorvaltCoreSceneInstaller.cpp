@@ -148,7 +148,7 @@ void KorvaltCoreSceneInstaller::BindLevelPresentation() {
     if (settings.levels.enableSeasons.value()) {
         BindDefault<SeasonsController>(container);
         container->BindComponentInScene<SeasonsProgressDisplay>(/*includeInactive*/ true);
-        BindSeasonsProgressDisplayBuilder();
+        BindSeasonStepProgressDisplayBuilder();
         BindDefault<SeasonsPresenter>(container);
     }
     if (settings.levels.enableLevelProgress.value()) {
@@ -158,7 +158,7 @@ void KorvaltCoreSceneInstaller::BindLevelPresentation() {
     }
 }
 
-void KorvaltCoreSceneInstaller::BindSeasonsProgressDisplayBuilder() {
+void KorvaltCoreSceneInstaller::BindSeasonStepProgressDisplayBuilder() {
     BindDefault<StepProgressDisplayBuilder<SeasonsProgressDisplay>>(container);
 }
 

@@ -25,7 +25,7 @@ protected:
     /// For a game with a fever meter; the framework itself does not call it.
     virtual void BindFever();
     /// The builder of the seasons display; a game may bind one of its own.
-    virtual void BindSeasonsProgressDisplayBuilder();
+    virtual void BindSeasonStepProgressDisplayBuilder();
 
     Ref<SignalHub> projectHub;
 
