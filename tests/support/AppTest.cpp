@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 AppTest::AppTest(const std::vector<std::string>& fixtureDirs) {
     std::string pattern = std::filesystem::temp_directory_path() / "showroom-test-XXXXXX";
@@ -51,6 +52,18 @@ bool AppTest::RunUntil(const Predicate& condition, Duration limit) {
             return false;
         }
         Step();
+    }
+    return true;
+}
+
+bool AppTest::RunUntilOutside(const Predicate& condition, Duration limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        Step();
+        std::this_thread::sleep_for(1ms);
     }
     return true;
 }

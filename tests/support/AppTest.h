@@ -33,6 +33,9 @@ protected:
     void RunFor(Duration time);
     /// Steps until the condition holds; false if it still does not after that much real time.
     [[nodiscard]] bool RunUntil(const Predicate& condition, Duration limit = 10s);
+    /// Like `RunUntil`, but the limit is on the wall clock and each frame lasts a millisecond at least, so that what
+    /// happens outside the app, such as a server's answer, can keep up.
+    [[nodiscard]] bool RunUntilOutside(const Predicate& condition, Duration limit = 10s);
 
     void Stop();
     /// Stops the app and starts a new one with `config`, on the same save folder.

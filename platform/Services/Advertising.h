@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Core/Object.h"
+#include "Core/Routine.h"
+
+#include <deque>
+#include <string>
+
+class Button;
+class RectTransform;
+class SceneObject;
+
+enum class AdKind { Interstitial, RewardedVideo };
+
+/// How a show ends when it is scripted.
+enum class AdOutcome {
+    /// Seen to the end: a video pays, then closes.
+    Watched,
+    /// Closed or skipped before the end: no reward.
+    Skipped,
+    /// Never opens.
+    ShowFailed,
+    /// Opens and closes in the same frame.
+    ClosedAtOnce,
+};
+
+/// The advertising network as this host has it: it draws its own placeholder banner, interstitial and skippable video
+/// over everything, each marked as such, and never goes to the network. Every event comes in a later frame, never
+/// inside the call that caused it; a video's reward comes before its close; every show that was asked for ends in a
+/// close or a failure. A test or a playtest scripts outcomes; otherwise the player closes or skips on the screen.
+/// The app owns it.
+///
+///     Advertising& ads = Advertising::Get();
+///     ads.onRewarded.Add(this, &Offer::Pay);
+///     if (ads.IsRewardedReady()) { ads.ShowRewarded("upgrades"); }
+class Advertising final : public Object {
+public:
+    static constexpr float VideoSeconds = 5;
+
+    static Advertising& Get();
+    ~Advertising() override;
+
+    /// Takes a frame; afterwards `onInitialized`.
+    void Initialize();
+    bool isInitialized() const { return _initialized; }
+    Event<> onInitialized;
+
+    /// Shows the banner at the bottom once it has loaded.
+    void LoadBanner();
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+    bool isBannerShown() const;
+    Event<> onBannerLoaded;
+    Event<> onBannerLoadFailed;
+
+    bool IsInterstitialReady() const { return _initialized && interstitialReady; }
+    void ShowInterstitial(const std::string& placement);
+    Event<> onInterstitialShown;
+    Event<> onInterstitialShowFailed;
+    Event<> onInterstitialClosed;
+
+    bool IsRewardedReady() const { return _initialized && _rewardedReady; }
+    void SetRewardedReady(bool ready);
+    void ShowRewarded(const std::string& placement);
+    Event<> onRewardedStarted;
+    /// With the amount.
+    Event<int> onRewarded;
+    Event<> onRewardedClosed;
+    Event<> onRewardedShowFailed;
+    /// In a later frame, after `SetRewardedReady` changed it.
+    Event<bool> onRewardedAvailabilityChanged;
+
+    /// Whether a show is under way.
+    bool isShowing() const { return _showing; }
+    /// The close button of the interstitial, or the skip button of the video, while the player can press it.
+    Button* dismissButton() const;
+
+    /// The next shows end this way, in order; with none left, the player decides.
+    std::deque<AdOutcome> script;
+    bool interstitialReady = true;
+    /// Banners that fail to load, for as long as it is set.
+    bool bannerFails = false;
+    int rewardAmount = 1;
+
+private:
+    Routine Show(AdKind kind, std::string placement, std::optional<AdOutcome> outcome);
+    void Open(AdKind kind, const std::string& placement);
+    void Close(AdKind kind);
+    void BuildBanner();
+
+    Ref<SceneObject> _screen;
+    Ref<Button> _dismiss;
+    Ref<RectTransform> _progressBar;
+    Ref<SceneObject> _banner;
+    float _progress = 0;
+    bool _initialized = false;
+    bool _initializing = false;
+    bool _rewardedReady = true;
+    bool _showing = false;
+    bool _dismissed = false;
+    bool _bannerWanted = false;
+};

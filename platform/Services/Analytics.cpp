@@ -1,0 +1,44 @@
+#include "Services/Analytics.h"
+
+#include "Core/App.h"
+#include "Core/Log.h"
+#include "Core/Time.h"
+
+#include <fmt/chrono.h>
+
+#include <fstream>
+
+AnalyticsLog::AnalyticsLog(const std::string& fileName, std::uintmax_t capBytes)
+    : _path(App::Current().config().saveDir / fileName), _capBytes(capBytes) {}
+
+void AnalyticsLog::Send(std::string_view event, const Data& fields) {
+    Data line = Data::Map().Set("at", fmt::format("{:%FT%TZ}", Time::utcNow())).Set("event", event);
+    if (fields.Is(Data::Kind::Map)) {
+        for (const std::string& key : fields.keys()) {
+            line.Set(key, *fields.Find(key));
+        }
+    }
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(_path, error); !error && size >= _capBytes) {
+        std::filesystem::rename(_path, _path.string() + ".old", error);
+    }
+    std::filesystem::create_directories(_path.parent_path(), error);
+    std::ofstream file(_path, std::ios::app);
+    file << line.Dump() << '\n';
+    if (!file) {
+        Log::Warning("Cannot write {}", _path.string());
+    }
+}
+
+std::vector<Data> AnalyticsLog::ReadAll() const {
+    std::vector<Data> lines;
+    std::ifstream file(_path);
+    for (std::string line; std::getline(file, line);) {
+        try {
+            lines.push_back(Data::Parse(line));
+        } catch (const DataError&) {
+            // a line cut short by a kill; the rest still count
+        }
+    }
+    return lines;
+}
