@@ -39,9 +39,11 @@ public:
     static constexpr float VideoSeconds = 5;
 
     static Advertising& Get();
+    /// Initialises itself.
+    Advertising() { Initialize(); }
     ~Advertising() override;
 
-    /// Takes a frame; afterwards `onInitialized`.
+    /// Takes a frame; afterwards `onInitialized`. Only the first call counts.
     void Initialize();
     bool isInitialized() const { return _initialized; }
     Event<> onInitialized;

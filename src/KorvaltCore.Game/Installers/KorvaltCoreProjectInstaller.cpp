@@ -1,11 +1,16 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreProjectInstaller.h"
 
+#include "KorvaltCore.Game/Controllers/Ads/AdsController.h"
+#include "KorvaltCore.Game/Controllers/Ads/AdsStarters.h"
+#include "KorvaltCore.Game/Controllers/Ads/InterstitialTimeRunners.h"
 #include "KorvaltCore.Game/Controllers/AppUpdateControllers.h"
 #include "KorvaltCore.Game/Controllers/KCCheatCommandsController.h"
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Controllers/SlowMotionController.h"
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/Misc/EngineEventProvider.h"
+#include "KorvaltCore.Game/PushNotifications/PushNotifications.h"
+#include "KorvaltCore.Game/RemoteConfig/RemoteConfig.h"
 #include "KorvaltCore.Game/SaveProperties/SaveRecords.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
@@ -37,6 +42,39 @@ void KorvaltCoreProjectInstaller::InstallBindings() {
 
     BindDefault<KCCheatCommandsController>(container);
     BindDefault<PauseController>(container);
+    BindDefault<RemoteConfigFetcherEngineRC>(container);
+    BindAds();
+    BindPushNotifications();
+}
+
+void KorvaltCoreProjectInstaller::BindAds() {
+    const GameCoreSettings::Ads& ads = GameCoreSettings::def()->ads;
+    if (!ads.enabled()) {
+        return;
+    }
+    BindDefault<AdsController>(container);
+    if (ads.enableInterstitial.value()) {
+        BindDefault<NoTouchInterstitialRunner>(container);
+        BindDefault<MidLevelInterstitialRunner>(container);
+        if (ads.midLevelRunWithOverlayScreen.value()) {
+            BindDefault<RunInterstitialWithOverlayScreenCommand>(container);
+        }
+    }
+    if (ads.startViaRemoteConfig.value()) {
+        BindDefault<ShowAdsRC>(container);
+        container->Bind<AdsStarterViaRemoteConfigController>().As<AdsStarterController>().Eager();
+    } else {
+        container->Bind<AdsStarterViaInitializeController>().As<AdsStarterController>().AsInterfaces().Eager();
+    }
+}
+
+void KorvaltCoreProjectInstaller::BindPushNotifications() {
+    if (!GameCoreSettings::def()->pushNotifications.enableVelka.value()) {
+        return;
+    }
+    container->Bind<AndroidNotificationsHandler>().As<IPushNotificationsHandler>();
+    BindDefault<VelkaPushNotificationSaveData>(container);
+    BindDefault<VelkaPushNotificationScheduler>(container);
 }
 
 void KorvaltCoreProjectInstaller::BindAppVersion() {

@@ -15,6 +15,8 @@ private:
     void BindAppVersion();
     void BindMisc();
     void BindSaveProperties();
+    void BindAds();
+    void BindPushNotifications();
 
     int _targetFrameRate = 60;
 };

@@ -2,6 +2,7 @@
 
 #include "KorvaltCore.Game/Configs/KCTheme.h"
 #include "KorvaltCore.Game/LevelItems/SoftCurrencyView.h"
+#include "KorvaltCore.Game/PushNotifications/PushNotifications.h"
 #include "KorvaltCore.Game/Views/UI/PopUps/PopUpView.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
@@ -144,6 +145,7 @@ void GameCoreSettings::InternetConnectionCheck::Describe(Fields& fields) {
     fields("enable", enable);
     fields("blockGameWhenNoConnection", blockGameWhenNoConnection);
     fields("interval", interval);
+    fields("address", address);
 }
 
 void GameCoreSettings::PushNotifications::Android::Describe(Fields& fields) {
@@ -155,6 +157,7 @@ void GameCoreSettings::PushNotifications::Android::Describe(Fields& fields) {
 void GameCoreSettings::PushNotifications::Describe(Fields& fields) {
     fields("android", android);
     fields("enableVelka", enableVelka);
+    fields("velkaModel", velkaModel);
 }
 
 void GameCoreSettings::AppReview::Describe(Fields& fields) {
@@ -193,6 +196,7 @@ void GameCoreSettings::RemoteConfigs::Config::Describe(Fields& fields) {
 void GameCoreSettings::RemoteConfigs::Describe(Fields& fields) {
     fields("enable", enable);
     fields("configs", configs);
+    fields("address", address);
 }
 
 void GameCoreSettings::GameComplexityTuner::RankToBias::Describe(Fields& fields) {

@@ -172,6 +172,8 @@ public:
         BoolPlatformDecoupledConfig enable;
         BoolPlatformDecoupledConfig blockGameWhenNoConnection;
         IntPlatformDecoupledConfig interval{10};
+        /// The web address that a probe asks; the shipped settings name none.
+        std::string address;
     };
 
     struct PushNotifications {
@@ -235,6 +237,8 @@ public:
 
         bool enable = false;
         std::vector<Config> configs;
+        /// Where remote values are fetched from; with none, they are the defaults.
+        std::string address;
     };
 
     struct GameComplexityTuner {

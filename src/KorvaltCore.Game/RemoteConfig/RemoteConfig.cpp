@@ -1,0 +1,43 @@
+#include "KorvaltCore.Game/RemoteConfig/RemoteConfig.h"
+
+#include "Core/Math.h"
+#include "KorvaltCore.Game/Settings/GameCoreSettings.h"
+#include "Services/RemoteValues.h"
+
+namespace KorvaltCore::Game {
+
+void RemoteConfigFetcherEngineRC::Construct() {
+    RemoteValues& values = RemoteValues::Get();
+    values.address = GameCoreSettings::def()->remoteConfigs.address;
+    values.onFetched.Add(this, [this](RemoteOrigin origin) {
+        onFetchCompleted.Dispatch(origin == RemoteOrigin::Remote   ? RemoteConfigOrigin::Remote
+                                  : origin == RemoteOrigin::Cached ? RemoteConfigOrigin::Cached
+                                                                   : RemoteConfigOrigin::Default);
+    });
+}
+
+void RemoteConfigFetcherEngineRC::Fetch() {
+    RemoteValues::Get().Fetch();
+}
+
+bool RemoteConfigFetcherEngineRC::GetBool(std::string_view key, bool defaultValue) const {
+    return RemoteValues::Get().GetBool(key, defaultValue);
+}
+
+float RemoteConfigFetcherEngineRC::GetFloat(std::string_view key, float defaultValue) const {
+    return static_cast<float>(RemoteValues::Get().GetNumber(key, defaultValue));
+}
+
+int RemoteConfigFetcherEngineRC::GetInt(std::string_view key, int defaultValue) const {
+    return Math::TruncateToInt(RemoteValues::Get().GetNumber(key, defaultValue));
+}
+
+std::int64_t RemoteConfigFetcherEngineRC::GetLong(std::string_view key, std::int64_t defaultValue) const {
+    return static_cast<std::int64_t>(RemoteValues::Get().GetNumber(key, static_cast<double>(defaultValue)));
+}
+
+std::string RemoteConfigFetcherEngineRC::GetString(std::string_view key, std::string defaultValue) const {
+    return RemoteValues::Get().GetString(key, std::move(defaultValue));
+}
+
+}
