@@ -1,0 +1,98 @@
+#include "Core/App.h"
+#include "KorvaltCore.Game/API/AdsInterfaces.h"
+#include "KorvaltCore.Game/LevelSystem/LevelMarkers.h"
+#include "LevelSupport/LevelTest.h"
+#include "Services/Analytics.h"
+
+namespace KorvaltCore::Game {
+
+namespace {
+
+/// Puts the level on its first stage before the level is ready.
+class FirstStage final : public Component {
+    void Start() override { GetComponentInParent<Level>()->SetStage(sceneObject()->GetComponent<LevelStageMB>()); }
+};
+
+CONTENT_TYPE(FirstStage);
+
+class AnalyticsMediatorsTest : public LevelTest {
+protected:
+    AnalyticsMediatorsTest() : LevelTest({"src/mediators/content"}) {}
+
+    /// Each line as "event" or "event value", the values of the fields in order.
+    template <class Log>
+    static std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        for (const Data& line : App::Get<Log>().ReadAll()) {
+            std::string text = line.Find("event")->text();
+            for (const std::string& key : line.keys()) {
+                if (key != "at" && key != "event") {
+                    text += " " + line.Find(key)->text();
+                }
+            }
+            lines.push_back(text);
+        }
+        return lines;
+    }
+
+    void BootWithStages() {
+        Boot(R"("children": [
+            { "name": "Stage1", "components": { "LevelStageMB": { "_id": "stage1" }, "FirstStage": {} } },
+            { "name": "Stage2", "components": { "LevelStageMB": { "_id": "stage2" } } },
+            { "name": "Stage3", "components": { "LevelStageMB": { "_id": "stage3" } } }
+        ])");
+    }
+    ILevelStage* Stage(std::string_view path) const { return Find<LevelStageMB>(path); }
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(AnalyticsMediatorsTest, EachStageReachedClosesTheOneBeforeAndOpensTheNext) {
+    BootWithStages();
+    level()->ReachedStage(Stage("Stage2"));
+    level()->ReachedStage(Stage("Stage3"));
+    EXPECT_EQ(Lines<Analytics>(), (Texts{"levelStarted stage1", "levelCompleted", "levelStarted stage2",
+                                         "levelCompleted", "levelStarted stage3"}));
+}
+
+TEST_F(AnalyticsMediatorsTest, ALevelWithoutAStageIsNotReportedAsStarted) {
+    Boot();
+    EXPECT_TRUE(Lines<Analytics>().empty());
+    EXPECT_EQ(CountLogged("has no current stage"), 1);
+}
+
+TEST_F(AnalyticsMediatorsTest, TutorialAndVideoEventsGoOutAndACompletedStepNamesNoStep) {
+    Boot();
+    auto* tutorial = Resolve<ITutorialAnalytics>();
+    tutorial->TutorialStepStarted("carry");
+    tutorial->TutorialStepCompleted("carry");
+    Resolve<IRvAnalytics>()->RvSuggested("upgrades");
+    EXPECT_EQ(Lines<Analytics>(),
+              (Texts{"tutorialStepStarted carry", "tutorialStepCompleted", "rvSuggested upgrades"}));
+}
+
+TEST_F(AnalyticsMediatorsTest, EveryLevelRunIsOneProgressionRecordUnderItsNumber) {
+    Boot();
+    level()->Win();
+    level()->Next();
+    ASSERT_TRUE(RunUntilReloaded());
+    level()->Fail();
+    level()->Restart();
+    ASSERT_TRUE(RunUntilReloaded());
+    EXPECT_EQ(Lines<ProgressionAnalytics>(),
+              (Texts{"initialized", "progression start level1", "progression complete level1",
+                     "progression start level2", "progression fail level2", "progression start level2"}));
+}
+
+TEST_F(AnalyticsMediatorsTest, OffPhonesNoRunnerIsBoundYetTheSceneStillReports) {
+    config.platform = DevicePlatform::Desktop;
+    Restart();
+    configure = [](GameCoreSettings& settings) { settings.ads.enableRewardedVideo.SetRuntimeValue(true); };
+    BootWithStages();
+    EXPECT_FALSE(container().TryResolve<IAdsRVRunner>());
+    EXPECT_EQ(Lines<Analytics>(), Texts{"levelStarted stage1"});
+}
+
+}
+
+}
