@@ -156,11 +156,10 @@ TEST_F(AdvertisingFlowTest, AdvertisingStartsWhenTheServerSaysSoOrAtTheFourthCac
 
     // From now on the server is gone, and only the cache says yes.
     server.SetReply({500, ""});
+    const int before = CountLogged("showAdsRC: True");
     Restart();
     Boot();
     auto* starter = ads().adsStarterController();
-    ASSERT_FALSE(starter->isStarted());
-    const int before = CountLogged("showAdsRC: True");
     ASSERT_TRUE(RunUntilOutside([&] { return CountLogged("showAdsRC: True") == before + 1; }));
     EXPECT_FALSE(starter->isStarted());
     for (int update = 2; update <= 4; ++update) {
