@@ -4,6 +4,7 @@
 #include "KorvaltCore.Game/Controllers/Ads/AdsStarters.h"
 #include "KorvaltCore.Game/Controllers/Ads/InterstitialTimeRunners.h"
 #include "KorvaltCore.Game/Controllers/AppUpdateControllers.h"
+#include "KorvaltCore.Game/Controllers/InternetConnectionCheck.h"
 #include "KorvaltCore.Game/Controllers/KCCheatCommandsController.h"
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Controllers/SlowMotionController.h"
@@ -45,6 +46,9 @@ void KorvaltCoreProjectInstaller::InstallBindings() {
     BindDefault<RemoteConfigFetcherEngineRC>(container);
     BindAds();
     BindPushNotifications();
+    if (GameCoreSettings::def()->internetConnectionCheck.enable.value()) {
+        BindDefault<InternetConnectionCheckController>(container);
+    }
 }
 
 void KorvaltCoreProjectInstaller::BindAds() {

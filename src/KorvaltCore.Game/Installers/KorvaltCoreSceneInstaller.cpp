@@ -1,6 +1,7 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
 
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
+#include "KorvaltCore.Game/Controllers/InternetConnectionCheck.h"
 #include "KorvaltCore.Game/Controllers/Joystick/JoystickEnablePermissionController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
@@ -86,6 +87,10 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     BindVirtualCameraShake();
     BindFactory<UIWindowFactory, TemplateFactoryEx<UIWindow>>(*container);
     container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
+    if (const auto& check = GameCoreSettings::def()->internetConnectionCheck;
+        check.enable.value() && check.blockGameWhenNoConnection.value()) {
+        BindDefault<NoInternetDialogController>(container);
+    }
 }
 
 void KorvaltCoreSceneInstaller::BindEventCatchers() {
