@@ -4,6 +4,7 @@
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
+#include "KorvaltCore.IdleArcade/Misc/IAStr.h"
 #include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
 #include "KorvaltCore.IdleArcade/Models/InteractorCharacterModel.h"
 
@@ -27,12 +28,25 @@ void PayingController::Subscribe(PaySection* section) {
 }
 
 void PayingController::OnInteract(InteractorCharacterModel* interactor, PaySection* section) {
-    if (!section->isRv() && interactor->productsCarriersController->CountAll() <= 0) {
+    if (section->isRv()) {
+        RunRvGetDialog(section);
+    } else if (interactor->productsCarriersController->CountAll() <= 0) {
         StartPaying(section);
     }
 }
 
+void PayingController::RunRvGetDialog(PaySection* section) {
+    _rvGetDialog.Open(*uiWindowFactory, IAStr::RvGet, {}, {this, [this, target = Ref(section)] {
+                                                               if (target) {
+                                                                   OnPayed(target);
+                                                               }
+                                                           }});
+}
+
 void PayingController::OnStopInteraction(PaySection* section) {
+    if (section->isRv()) {
+        _rvGetDialog.Close();
+    }
     if (section->state() == PaySectionState::Unlocked) {
         StopPaying(section);
     }

@@ -3,6 +3,7 @@
 #include "KorvaltCore.Game/Controllers/Controllers.h"
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.IdleArcade/Module.h"
+#include "KorvaltCore.IdleArcade/UI/RvGetDialog.h"
 
 namespace KorvaltCore::IdleArcade {
 
@@ -21,6 +22,9 @@ public:
     void Validate(bool animateRequest);
     void StartPaying(PaySection* section);
     void StopPaying(PaySection* section);
+    /// Offers the section for a rewarded video; a watched one pays it.
+    void RunRvGetDialog(PaySection* section);
+    const RvGetDialogRequest& rvGetDialog() const { return _rvGetDialog; }
 
     TheSignal<> onValidate;
 
@@ -38,6 +42,8 @@ protected:
 private:
     void OnInteract(InteractorCharacterModel* interactor, PaySection* section);
     void OnStopInteraction(PaySection* section);
+
+    RvGetDialogRequest _rvGetDialog;
 };
 
 }
