@@ -15,7 +15,7 @@ namespace {
 constexpr int SortingOrder = 30000;
 constexpr float BannerHeight = 150;
 constexpr float TrackWidth = 800;
-constexpr Color Backdrop = Color::Hex(0x1E2433, 0.96f);
+constexpr Color Backdrop = Color::Hex(0x1E2433);
 constexpr Color Strip = Color::Hex(0x2E3648);
 constexpr Color Accent = Color::Hex(0xFFD23F);
 
@@ -210,7 +210,7 @@ void Advertising::Open(AdKind kind, const std::string& placement) {
     Image* backdrop = Box(*canvas, "Backdrop", Anchor::Stretch, {}, {}, Backdrop);
     SceneObject& screen = *backdrop->sceneObject();
     Label(screen, video ? "Video" : "Advertisement", Anchor::Center, {0, 220}, {900, 160}, 110, Accent);
-    Label(screen, "placeholder: no real advertisement is shown", Anchor::Center, {0, 80}, {900, 100}, 44);
+    Label(screen, "Placeholder: not a real advert", Anchor::Center, {0, 80}, {900, 100}, 44);
     Label(screen, placement, Anchor::Center, {0, -10}, {900, 80}, 36, Colors::Gray);
     if (video) {
         Image* track = Box(screen, "Track", Anchor::Center, {0, -140}, {TrackWidth, 36}, Strip);
