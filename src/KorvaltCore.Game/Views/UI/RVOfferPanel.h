@@ -63,3 +63,66 @@ private:
 };
 
 }
+
+namespace KorvaltCore::Haptic {
+class IHapticService;
+}
+
+namespace KorvaltCore::Game {
+
+/// An arrow that sweeps back and forth over sectors labelled with multipliers; the one under it counts.
+class RVOfferMultiplierBar final : public Component {
+public:
+    struct Sector {
+        void Describe(Fields& fields);
+
+        float x = 1;
+        Ref<RectTransform> rectTransform;
+        Ref<Text> text;
+    };
+
+    void Describe(Fields& fields) override;
+
+    void Play() { _playing = true; }
+    void Stop() { _playing = false; }
+    void Validate();
+    Sequence PlaySelectAnimation(Sequence sequence = {});
+    /// The selected sector's multiplier, or 1 before one is selected.
+    float x() const { return _selectedSector ? _selectedSector->x : 1; }
+    bool playing() const { return _playing; }
+
+    TheSignalFloat onChange;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Ref<RectTransform> _rtArrow;
+    std::vector<Sector> _sectors;
+    Vector2 _arrowRange{-200, 200};
+    float _speed = 3.14159265f;
+    const Sector* _selectedSector = nullptr;
+    float _time = 0;
+    bool _playing = false;
+};
+
+/// The offer with a multiplier bar: the sector hit when the watch button is pressed multiplies the amount.
+class RVOfferWithMultiplierPanel final : public RVOfferPanel {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Injector& inject) override;
+
+    void Init(bool hideControls) override;
+    void SetCollectedSoftCurrency(int amount) { _collectedSC = amount; }
+    void SetMultiplier(float x);
+    Sequence AppearOfferAnimation(Sequence sequence = {}) override;
+    Sequence AppearContinueAnimation(Sequence sequence = {}) override;
+    RVOfferMultiplierBar* multiplierBar() const { return _multiplierBar; }
+
+private:
+    Ref<RVOfferMultiplierBar> _multiplierBar;
+    Ref<Haptic::IHapticService> _hapticService;
+    int _collectedSC = 0;
+};
+
+}
