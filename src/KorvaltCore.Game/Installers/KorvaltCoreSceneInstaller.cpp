@@ -1,11 +1,17 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
 
+#include "KorvaltCore.Game/Controllers/BoostersController.h"
+#include "KorvaltCore.Game/Controllers/FeverController.h"
+#include "KorvaltCore.Game/Controllers/GameComplexityTunerControllers.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.Game/Controllers/InternetConnectionCheck.h"
 #include "KorvaltCore.Game/Controllers/Joystick/JoystickEnablePermissionController.h"
+#include "KorvaltCore.Game/Controllers/LevelThemeController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/Controllers/SeasonsController.h"
+#include "KorvaltCore.Game/Controllers/SlideControlController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyConsumersController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyMagnetController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyScatterController.h"
@@ -16,11 +22,15 @@
 #include "KorvaltCore.Game/Factories/SoftCurrencyFactory.h"
 #include "KorvaltCore.Game/Factories/TemplateFactories.h"
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
+#include "KorvaltCore.Game/LevelSystem/Level.h"
+#include "KorvaltCore.Game/LevelSystem/LevelManager.h"
+#include "KorvaltCore.Game/LevelSystem/LevelMarkers.h"
 #include "KorvaltCore.Game/LevelSystem/SceneLoader.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/Presenters/FlyingBunchIconsAnimationPresenter.h"
 #include "KorvaltCore.Game/Presenters/JoystickPresenter.h"
 #include "KorvaltCore.Game/Presenters/SoftCurrencyPresenter.h"
+#include "KorvaltCore.Game/Presenters/StepProgressPresenters.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "KorvaltCore.Plugins/EventCatchers/CastEventCatcher.h"
@@ -71,6 +81,11 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
         }
     }
 
+    if (GameCoreSettings::def()->controls.enableSlideControl) {
+        // Each user steers with its own.
+        container->Bind<SlideControlController>().Transient();
+    }
+
     if (GameCoreSettings::def()->upgrades.enable.value()) {
         BindDefault<UpgradesAvailabilityWatchController>(container);
     }
@@ -80,6 +95,11 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     }
     if (GameCoreSettings::def()->popUps.enable) {
         BindPopUps();
+    }
+    BindGameComplexityTuner();
+    BindLevelPresentation();
+    if (GameCoreSettings::def()->boosters.enable.value()) {
+        BindDefault<BoostersController>(container);
     }
 
     BindDefault<OverlayScreenController>(container);
@@ -107,6 +127,41 @@ void KorvaltCoreSceneInstaller::BindEventCatchers() {
 
 void KorvaltCoreSceneInstaller::BindUserSettings() {
     BindDefault<UserSettingsController>(container);
+}
+
+void KorvaltCoreSceneInstaller::BindGameComplexityTuner() {
+    const Level* level = LevelManager::instance().level();
+    if (GameCoreSettings::def()->gameComplexityTuner.enable.value() &&
+        !(level && level->GetComponent<LevelGCTDisable>())) {
+        BindDefault<GameComplexityTunerCalculateController>(container);
+        BindDefault<GameComplexityTunerActivateController>(container);
+    }
+}
+
+void KorvaltCoreSceneInstaller::BindLevelPresentation() {
+    const auto& settings = *GameCoreSettings::def();
+    if (settings.themes.useThemes) {
+        BindDefault<LevelThemeController>(container);
+    }
+    if (settings.levels.enableSeasons.value()) {
+        BindDefault<SeasonsController>(container);
+        container->BindComponentInScene<SeasonsProgressDisplay>(/*includeInactive*/ true);
+        BindSeasonsProgressDisplayBuilder();
+        BindDefault<SeasonsPresenter>(container);
+    }
+    if (settings.levels.enableLevelProgress.value()) {
+        BindDefault<LevelProgressModel>(container);
+        container->BindComponentInScene<LevelProgressDisplay>(/*includeInactive*/ true);
+        BindDefault<LevelProgressPresenter>(container);
+    }
+}
+
+void KorvaltCoreSceneInstaller::BindSeasonsProgressDisplayBuilder() {
+    BindDefault<StepProgressDisplayBuilder<SeasonsProgressDisplay>>(container);
+}
+
+void KorvaltCoreSceneInstaller::BindFever() {
+    BindDefault<FeverController>(container);
 }
 
 void KorvaltCoreSceneInstaller::BindPopUps() {

@@ -22,6 +22,10 @@ protected:
     virtual void BindUserSettings();
     virtual void BindSoftCurrency();
     virtual void BindFlyingBunchIconsAnimation();
+    /// For a game with a fever meter; the framework itself does not call it.
+    virtual void BindFever();
+    /// The builder of the seasons display; a game may bind one of its own.
+    virtual void BindSeasonsProgressDisplayBuilder();
 
     Ref<SignalHub> projectHub;
 
@@ -33,6 +37,8 @@ protected:
 private:
     void BindEventCatchers();
     void BindPopUps();
+    void BindGameComplexityTuner();
+    void BindLevelPresentation();
 };
 
 }

@@ -1,5 +1,6 @@
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 
+#include "KorvaltCore.Game/Configs/BoosterDataConfig.h"
 #include "KorvaltCore.Game/Configs/KCTheme.h"
 #include "KorvaltCore.Game/LevelItems/SoftCurrencyView.h"
 #include "KorvaltCore.Game/PushNotifications/PushNotifications.h"
@@ -167,6 +168,7 @@ void GameCoreSettings::AppReview::Describe(Fields& fields) {
 void GameCoreSettings::Themes::Describe(Fields& fields) {
     fields("useThemes", useThemes);
     fields("levelThemesStep", levelThemesStep);
+    fields.Require(!useThemes || levelThemesStep.value() > 0, "levelThemesStep must be above 0");
     fields("themes", themes);
 }
 
@@ -220,6 +222,7 @@ void GameCoreSettings::BonusLevels::Describe(Fields& fields) {
     fields("enable", enable);
     fields("startFrom", startFrom);
     fields("interval", interval);
+    fields.Require(!enable.value() || interval.value() > 0, "interval must be above 0");
     fields("collection", collection);
     fields("playThroughRV", playThroughRV);
 }
