@@ -175,7 +175,14 @@ TEST_F(LevelWindowsTest, ABonusLevelReplaysOnRestartAndOnceWonIsNeverOfferedAgai
     EXPECT_TRUE(bonus().isCurrLevelBonus());
     EXPECT_EQ(DisplayedLevel(), "Bonus 1");
 
-    level()->Restart();
+    // On a bonus level the fail screen offers no skip: its one button plays the bonus level again.
+    RunFor(1s);
+    level()->Fail();
+    ASSERT_TRUE(RunUntil([this] { return Window<LevelFailWindow>() && Window<LevelFailWindow>()->shown(); }));
+    EXPECT_FALSE(Window<LevelFailWindow>()->skipOffered());
+    RunFor(1s);
+    EXPECT_FALSE(Window<LevelFailWindow>()->rvOfferPanel()->btnRV()->sceneObject()->activeInHierarchy());
+    ASSERT_TRUE(Gestures::Tap(Window<LevelFailWindow>()->rvOfferPanel()->btnContinue()));
     ASSERT_TRUE(RunUntilReloaded());
     EXPECT_EQ(level()->levelName(), "BonusA");
 
