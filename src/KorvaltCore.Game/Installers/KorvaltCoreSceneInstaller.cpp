@@ -11,6 +11,7 @@
 #include "KorvaltCore.Game/Controllers/LevelThemeController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
+#include "KorvaltCore.Game/Controllers/ReviveController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
 #include "KorvaltCore.Game/Controllers/SeasonsController.h"
 #include "KorvaltCore.Game/Controllers/SlideControlController.h"
@@ -108,6 +109,9 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
             container->BindInstance(Ref(button));
         }
         BindDefault<BonusLevelsController>(container);
+    }
+    if (GameCoreSettings::def()->revive.enable.value()) {
+        BindDefault<ReviveController>(container);
     }
     if (GameCoreSettings::def()->boosters.enable.value()) {
         BindDefault<BoostersController>(container);

@@ -2,6 +2,7 @@
 #include "KorvaltCore.Game/Controllers/BonusLevelsController.h"
 #include "KorvaltCore.Game/Controllers/BoostersController.h"
 #include "KorvaltCore.Game/Controllers/LevelEndWindowController.h"
+#include "KorvaltCore.Game/Controllers/ReviveController.h"
 #include "KorvaltCore.Game/Models/AdResultModels.h"
 #include "KorvaltCore.Game/Models/BonusLevelsModel.h"
 #include "KorvaltCore.Game/Views/UI/Containers.h"
@@ -11,6 +12,7 @@
 #include "KorvaltCore.Game/Views/UI/RVOfferPanel.h"
 #include "KorvaltCore.Game/Views/UI/Windows/BonusLevelWindows.h"
 #include "KorvaltCore.Game/Views/UI/Windows/LevelEndWindows.h"
+#include "KorvaltCore.Game/Views/UI/Windows/ReviveWindow.h"
 #include "KorvaltCore.Plugins/EventCatchers/EventCatcher.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "LevelSupport/LevelTest.h"
@@ -280,6 +282,89 @@ TEST_F(LevelWindowsTest, AFailedLevelOffersASkipForAVideoAndTakesTapsOnlyAfterIt
     videos().Close(true);
     ASSERT_TRUE(RunUntilReloaded());
     EXPECT_EQ(LevelManager::instance().levelNumSaveProperty.value(), 1);
+}
+
+}
+}
+
+namespace KorvaltCore::Game {
+namespace {
+
+class ReviveTest : public LevelWindowsTest {
+protected:
+    ReviveTest() {
+        const auto base = configure;
+        configure = [base](GameCoreSettings& settings) {
+            base(settings);
+            settings.revive.enable = BoolPlatformDecoupledConfig(true);
+            settings.revive.countdownSec = FloatPlatformDecoupledConfig(3);
+            settings.ads.placementNames.rvRevive = "revive";
+        };
+    }
+
+    ReviveController& revive() const { return *Resolve<ReviveController>(); }
+    ReviveWindow* OpenWindow() {
+        hub().Get<KCSgnl::ReviveSignals::Cancel>().On(this, [this] { ++cancels; });
+        hub().Get<KCSgnl::ReviveSignals::Apply>().On(this, [this] { ++applies; });
+        revive().ShowWindow();
+        if (!RunUntil([this] { return Window<ReviveWindow>() && Window<ReviveWindow>()->shown(); })) {
+            return nullptr;
+        }
+        return Window<ReviveWindow>();
+    }
+
+    int cancels = 0;
+    int applies = 0;
+};
+
+TEST_F(ReviveTest, ItIsAvailableFromItsLevelAndWritesItsSecondsWithOneDecimal) {
+    for (const auto& [savedLevel, available] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}}) {
+        StartAt(savedLevel);
+        EXPECT_EQ(revive().available, available) << savedLevel;
+    }
+    ReviveWindow* window = OpenWindow();
+    ASSERT_TRUE(window);
+    for (const auto& [seconds, written] : std::vector<std::pair<float, const char*>>{{3, "3.0"}, {4.56f, "4.6"}}) {
+        window->SetTimer(seconds);
+        EXPECT_EQ(window->txtTimer()->text(), written);
+    }
+}
+
+TEST_F(ReviveTest, TheCountdownGivesUpOnceWhenItRunsOut) {
+    StartAt(2);
+    ReviveWindow* window = OpenWindow();
+    ASSERT_TRUE(window);
+    RunFor(2.5s);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_NE(window->txtTimer()->text(), "3.0");
+    RunFor(1.5s);
+    EXPECT_EQ(cancels, 1);
+    RunFor(3s);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(applies, 0);
+}
+
+TEST_F(ReviveTest, AWatchedVideoStopsTheCountdownAndContinueRevives) {
+    StartAt(2);
+    ReviveWindow* window = OpenWindow();
+    ASSERT_TRUE(window);
+    RunFor(1s);
+    ASSERT_TRUE(Gestures::Tap(window->rvOfferPanel()->btnRV()));
+    EXPECT_THAT(videos().placements, testing::ElementsAre("revive"));
+    videos().Close(true);
+    RunFor(5s);
+    EXPECT_EQ(cancels, 0);
+    ASSERT_TRUE(Gestures::Tap(window->rvOfferPanel()->btnContinue()));
+    EXPECT_EQ(applies, 1);
+}
+
+TEST_F(ReviveTest, DecliningGivesUp) {
+    StartAt(2);
+    ReviveWindow* window = OpenWindow();
+    ASSERT_TRUE(window);
+    RunFor(2s); // no-thanks comes in after the watch button, and a wait
+    ASSERT_TRUE(Gestures::Tap(window->rvOfferPanel()->btnNoThanks()));
+    EXPECT_EQ(cancels, 1);
 }
 
 }
