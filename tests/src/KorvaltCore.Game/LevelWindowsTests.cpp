@@ -367,5 +367,55 @@ TEST_F(ReviveTest, DecliningGivesUp) {
     EXPECT_EQ(cancels, 1);
 }
 
+TEST_F(ReviveTest, TheDarkFailScreenRevivesForAVideoOrSkipsForAnother) {
+    const auto base = configure;
+    configure = [base](GameCoreSettings& settings) {
+        base(settings);
+        settings.levels.enableSkip = BoolPlatformDecoupledConfig(true);
+        settings.uiWindows.templateRefs.push_back(
+            {"LevelDarkFail", AssetReference("Templates/UI/Windows/LevelDarkFail")});
+    };
+    interval = 10; // no bonus level is prompted over the screen
+    StartAt(2);
+    const auto fail = [this] {
+        Resolve<LevelEndWindowController>()->failWindowId = "LevelDarkFail";
+        level()->Fail();
+        return RunUntil([this] { return Window<LevelDarkFailWindow>() && Window<LevelDarkFailWindow>()->shown(); });
+    };
+    hub().Get<KCSgnl::ReviveSignals::Apply>().On(this, [this] { ++applies; });
+    ASSERT_TRUE(fail());
+    auto* window = Window<LevelDarkFailWindow>();
+    EXPECT_TRUE(window->videoOffered());
+    RunFor(1s);
+    ASSERT_TRUE(Gestures::Tap(window->panel()->btnRV()));
+    EXPECT_THAT(videos().placements, testing::ElementsAre("revive"));
+    videos().Close(true);
+    EXPECT_EQ(applies, 1);
+    RunFor(1s);
+    EXPECT_FALSE(Window<LevelDarkFailWindow>());
+
+    revive().DenyRevive();
+    level()->Restart();
+    ASSERT_TRUE(RunUntilReloaded());
+    ASSERT_TRUE(fail());
+    window = Window<LevelDarkFailWindow>();
+    EXPECT_TRUE(window->videoOffered()); // a new scene, a new controller
+    RunFor(1s);
+    ASSERT_TRUE(Gestures::Tap(window->btnSkipInRevivePanel()));
+    EXPECT_THAT(videos().placements, testing::ElementsAre("fail"));
+    videos().Close(true);
+    ASSERT_TRUE(RunUntilReloaded());
+    EXPECT_EQ(LevelManager::instance().levelNumSaveProperty.value(), 3);
+
+    revive().DenyRevive();
+    ASSERT_TRUE(fail());
+    window = Window<LevelDarkFailWindow>();
+    EXPECT_FALSE(window->videoOffered());
+    RunFor(1s);
+    ASSERT_TRUE(Gestures::Tap(window->panel()->btnContinue()));
+    ASSERT_TRUE(RunUntilReloaded());
+    EXPECT_EQ(LevelManager::instance().levelNumSaveProperty.value(), 3);
+}
+
 }
 }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "KorvaltCore.Game/Views/UI/Windows/GlassUIWindow.h"
+#include "UI/Button.h"
 #include "UI/PointerHandlers.h"
 
 namespace KorvaltCore::Game {
 
 class BonusLevelsModel;
 class IAdsRVRunner;
+class IButtonUiClickSfxPlayer;
 class Level;
 class RVOfferPanel;
 class RVResultModel;
+class ReviveController;
 
 /// Marks the screens that end a level.
 class ILevelEndWindow : public Interface {};
@@ -65,6 +68,42 @@ private:
     Ref<BonusLevelsModel> bonusLevelsModel;
     Ref<RVResultModel> _result;
     bool _skipOffered = false;
+};
+
+/// The failed level on a dark screen. With revive on, a video lets the level go on (and, with skip on, a second button
+/// skips it for another video); with revive off, a video skips it. Without a video to offer, its button plays again.
+class LevelDarkFailWindow final : public LevelEndWindow {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Injector& inject) override;
+
+    /// The panel the settings choose: revive's or skip's.
+    RVOfferPanel* panel() const { return _panel; }
+    Button* btnSkipInRevivePanel() const { return _btnSkipInRevivePanel; }
+    bool videoOffered() const { return _videoOffered; }
+
+protected:
+    void Init() override;
+    void ShowContent(Sequence sequence) override;
+
+private:
+    void RequestVideo(const std::string& placement, void (LevelDarkFailWindow::*onEarn)());
+    void OnRvEarn();
+    void SkipLevel();
+
+    Ref<RVOfferPanel> _skipRvOfferPanel;
+    Ref<RVOfferPanel> _reviveRvOfferPanel;
+    Ref<Button> _btnSkipInRevivePanel;
+    Ref<IAdsRVRunner> rvRunner;
+    Ref<Level> level;
+    Ref<IButtonUiClickSfxPlayer> buttonUiClickSfxPlayer;
+    Ref<BonusLevelsModel> bonusLevelsModel;
+    Ref<ReviveController> reviveController;
+
+    Ref<RVOfferPanel> _panel;
+    Ref<RVResultModel> _result;
+    bool _revive = false;
+    bool _videoOffered = false;
 };
 
 }
