@@ -6,8 +6,10 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotsSaveDataProvider.h"
 #include "GameCore.GameScene/Controllers/SceneContext/GCRoomsOpeningController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/MainCharacterUpgradesAvailableController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackingGoodsAnimationController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/VfxsController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorExitController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorStrollingPointProvider.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorsSelectGoodsController.h"
@@ -43,6 +45,11 @@ std::string_view OnOff(bool value) {
 
 }
 
+void GameSceneInstaller::Describe(Fields& fields) {
+    KorvaltCoreSceneInstaller::Describe(fields);
+    fields("_mainCharacterUpgradesInteractItem", _mainCharacterUpgradesInteractItem);
+}
+
 void GameSceneInstaller::InstallBindings() {
     KorvaltCoreSceneInstaller::InstallBindings();
     if (auto* cheats = container->TryResolve<ICheatPanelGUI>()) {
@@ -50,6 +57,7 @@ void GameSceneInstaller::InstallBindings() {
     }
     BindInterfacesAndBaseTo<SceneStateHandler, GameSceneStateHandler>(container).Eager();
     BindDefault<GameSceneStateMachine>(container);
+    BindDefault<VfxsController>(container);
     BindDefault<GCFacadeModel>(container);
     BindDefault<VisitorStrollingPointProvider>(container);
     BindDefault<VisitorsStrollingController>(container);
@@ -62,6 +70,11 @@ void GameSceneInstaller::InstallBindings() {
     BindDefault<ExhibitionSlotModelCreator>(container);
     BindDefault<PackingGoodsAnimationController>(container);
     BindDefault<PackPriceCalculator>(container);
+    if (_mainCharacterUpgradesInteractItem) {
+        container->BindInstance(_mainCharacterUpgradesInteractItem)
+            .WhenInjectedInto<MainCharacterUpgradesAvailableController>();
+        BindDefault<MainCharacterUpgradesAvailableController>(container);
+    }
     BindDefault<GCRoomsOpeningController>(container);
     container->BindExecutionOrder<GCRoomsOpeningController>(GCRoomsOpeningController::ExecutionOrder);
 }

@@ -1,5 +1,6 @@
 #include "KorvaltCore.Game/Configs/UpgradePropertyDataConfig.h"
 
+#include "KorvaltCore.Game/Views/UI/Upgrades/UpgradePropertyView.h"
 #include "Rendering/Sprite.h"
 
 namespace KorvaltCore::Game {
@@ -11,6 +12,7 @@ void UpgradePropertyDataConfig::Describe(Fields& fields) {
     fields("id", id);
     fields("enableAppearance", enableAppearance);
     fields("ownView", ownView);
+    fields("viewTemplate", viewTemplate);
     fields("caption", caption);
     fields("description", description);
     fields("icon", icon);

@@ -7,6 +7,8 @@ class Sprite;
 
 namespace KorvaltCore::Game {
 
+class UpgradePropertyView;
+
 /// Something that the player buys level by level, with the formulas of its price and its value.
 class UpgradePropertyDataConfig final : public DataConfig {
 public:
@@ -22,6 +24,8 @@ public:
     /// The three `enable` flags tell an author which fields matter; the game does not ask them.
     bool enableAppearance = true;
     bool ownView = false;
+    /// The dialog's row for this upgrade when `ownView` is on.
+    Ref<UpgradePropertyView> viewTemplate;
     std::string caption;
     std::string description;
     Ref<Sprite> icon;

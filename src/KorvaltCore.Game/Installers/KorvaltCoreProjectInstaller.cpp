@@ -11,6 +11,7 @@
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/Misc/EngineEventProvider.h"
 #include "KorvaltCore.Game/PushNotifications/PushNotifications.h"
+#include "KorvaltCore.Game/RemoteConfig/ConfigProperties.h"
 #include "KorvaltCore.Game/RemoteConfig/RemoteConfig.h"
 #include "KorvaltCore.Game/SaveProperties/SaveRecords.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
@@ -44,6 +45,10 @@ void KorvaltCoreProjectInstaller::InstallBindings() {
     BindDefault<KCCheatCommandsController>(container);
     BindDefault<PauseController>(container);
     BindDefault<RemoteConfigFetcherEngineRC>(container);
+    if (GameCoreSettings::def()->remoteConfigs.enable) {
+        // The game that switches this on binds its `IRemoteConfigGetter`.
+        BindDefault<RemoteConfigsAdaptController>(container);
+    }
     BindAds();
     BindPushNotifications();
     if (GameCoreSettings::def()->internetConnectionCheck.enable.value()) {

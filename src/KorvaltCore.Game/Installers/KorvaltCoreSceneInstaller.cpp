@@ -19,6 +19,7 @@
 #include "KorvaltCore.Game/Controllers/SoftCurrencyMagnetController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyScatterController.h"
 #include "KorvaltCore.Game/Controllers/UpgradesAvailabilityWatchController.h"
+#include "KorvaltCore.Game/Controllers/UpgradesWindowController.h"
 #include "KorvaltCore.Game/Controllers/UserSettingsController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/MainVCamDistanceController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VCamMainShakeController.h"
@@ -91,6 +92,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     }
 
     if (GameCoreSettings::def()->upgrades.enable.value()) {
+        container->Bind<UpgradesWindowController>();
         BindDefault<UpgradesAvailabilityWatchController>(container);
     }
 

@@ -1,3 +1,4 @@
+#include "KorvaltCore.Game/RemoteConfig/ConfigProperties.h"
 #include "KorvaltCore.Game/RemoteConfig/RemoteConfig.h"
 #include "LevelSupport/LevelTest.h"
 #include "TestSupport/LoopbackServer.h"
@@ -5,6 +6,22 @@
 namespace KorvaltCore::Game {
 
 namespace {
+
+/// A game's own remote keys, here all answered by the defaults they are asked with, plus one.
+class PlusOneGetter final : public Implements<CoreController, IRemoteConfigGetter> {
+public:
+    bool GetConfigValue(std::string_view, bool defaultValue) const override { return defaultValue; }
+    int GetConfigValue(std::string_view, int defaultValue) const override { return defaultValue + 1; }
+    float GetConfigValue(std::string_view, float defaultValue) const override { return defaultValue; }
+    std::string GetConfigValue(std::string_view, std::string defaultValue) const override { return defaultValue; }
+};
+
+template <ConfigProperty::Source From>
+class Difficulty final : public TheConfigProperty<int> {
+    Source source() const override { return From; }
+    std::string key() const override { return "difficulty"; }
+    int defaultValue() const override { return 3; }
+};
 
 class RemoteConfigTest : public LevelTest {
 protected:
@@ -42,6 +59,39 @@ TEST_F(RemoteConfigTest, AValueIsItsZeroUntilAFetchAndEveryCompletionUpdatesItWi
     ASSERT_TRUE(RunUntilOutside([&] { return updates == 4; }));
     EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Cached);
     EXPECT_FALSE(showAds->value());
+}
+
+}
+
+}
+
+namespace KorvaltCore::Game {
+
+namespace {
+
+TEST_F(RemoteConfigTest, AConfigPropertyTakesItsValueFromItsSourceAndOnlyASavedOneIsWritten) {
+    configure = [](GameCoreSettings& settings) {
+        settings.remoteConfigs.configs = {{.gameKey = "difficulty", .serviceKey = "game_difficulty"}};
+    };
+    Boot();
+    Container& scene = container();
+    scene.Bind<PlusOneGetter>().AsInterfaces();
+    scene.Bind<RemoteConfigsAdaptController>().AsSelf();
+    scene.Bind<ConfigPropertiesSaveData>().AsSelf();
+
+    auto saved = scene.Create<Difficulty<ConfigProperty::Source::Saves>>();
+    EXPECT_EQ(saved->value, 3); // nothing saved yet
+    saved->SetValueAndSave(5);
+    EXPECT_EQ(scene.Create<Difficulty<ConfigProperty::Source::Saves>>()->value, 5);
+
+    auto remote = scene.Create<Difficulty<ConfigProperty::Source::Remote>>();
+    EXPECT_EQ(remote->value, 4);
+    remote->SetValueAndSave(9);
+    EXPECT_EQ(CountLogged("Source for config property difficulty is not set to Saves."), 1);
+    EXPECT_EQ(scene.Create<Difficulty<ConfigProperty::Source::Saves>>()->value, 5);
+
+    ExpectError("Hasn't found key pair with gameKey speed.");
+    EXPECT_EQ(scene.Resolve<RemoteConfigsAdaptController>()->GetConfigValue("speed", 7), 7);
 }
 
 }

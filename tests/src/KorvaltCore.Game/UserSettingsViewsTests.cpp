@@ -5,6 +5,7 @@
 #include "LevelSupport/LevelTest.h"
 #include "Rendering/Sprite.h"
 #include "TestSupport/Gestures.h"
+#include "UI/Canvas.h"
 
 namespace KorvaltCore::Game {
 
@@ -61,6 +62,41 @@ TEST_F(UserSettingsViewsTest, ASwitchStartsFromItsSavedValue) {
     ASSERT_TRUE(Gestures::Tap(music));
     EXPECT_EQ(sent, (std::vector<std::pair<std::string, bool>>{{"music", true}}));
     EXPECT_TRUE(Resolve<MusicEnabledSaveProperty>()->value());
+}
+
+TEST_F(UserSettingsViewsTest, EachPressOfTheSettingsButtonOpensANewDialog) {
+    BootWith(/*music*/ true, /*haptic*/ true);
+    SceneObject* button = Spawn(R"({ "components": {
+        "RectTransform": { "size": [200, 200] }, "Image": {}, "Button": {},
+        "ButtonRunUserSettings": { "_btn": "@", "_activeAtStart": true } } })",
+                                Find<Canvas>()->transform());
+    container().InjectTree(*button);
+    Step();
+    ASSERT_TRUE(Gestures::Tap(button->GetComponent<Button>()));
+    ASSERT_TRUE(Gestures::Tap(button->GetComponent<Button>()));
+    EXPECT_TRUE(RunUntil([] { return Scenes::Get().FindComponents<UserSettingsDialog>().size() == 2; }));
+}
+
+TEST_F(UserSettingsViewsTest, APanelAuthoredAsShownIgnoresItsFirstShowUntilItHasHidden) {
+    BootWith(/*music*/ true, /*haptic*/ true);
+    SceneObject* object = Spawn(R"({ "components": { "RectTransform": { "anchor": "Stretch" },
+        "UserSettingsView": { "_content": "@Content", "_activeAtStart": true } },
+        "children": [{ "name": "Content", "components": { "RectTransform": { "anchor": "Bottom", "size": [600, 300] } } }] })",
+                                Find<Canvas>()->transform());
+    container().InjectTree(*object);
+    auto* panel = object->GetComponent<UserSettingsView>();
+    auto* content = Ref(object->transform()->Find("Content"))->GetComponent<RectTransform>();
+    Step();
+    EXPECT_FALSE(object->activeSelf());
+    panel->Show();
+    EXPECT_FALSE(object->activeSelf());
+    panel->Hide();
+    RunFor(0.5s);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 310);
+    panel->Show();
+    EXPECT_TRUE(object->activeSelf());
+    RunFor(0.5s);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.01f);
 }
 
 }

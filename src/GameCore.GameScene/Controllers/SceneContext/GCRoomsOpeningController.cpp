@@ -5,12 +5,14 @@
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
 #include "GameCore.GameScene/LevelItems/Rooms/RoomFacades.h"
 #include "KorvaltCore.Game/LevelSystem/Level.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
 
 namespace GameCore::GameScene {
 
 void GCRoomsOpeningController::Inject(Injector& inject) {
     SequentialOpeningUnitsController::Inject(inject);
     inject(initializeInOrderController);
+    inject.Optional(actionAttentionAnimationController);
 }
 
 void GCRoomsOpeningController::Construct() {
@@ -43,11 +45,23 @@ bool GCRoomsOpeningController::IsUnitUnlockedAdditionalCheck(Room* room) {
 
 void GCRoomsOpeningController::OnPayed(PaySection* section) {
     SequentialOpeningUnitsController::OnPayed(section);
-    Room* last = LastActiveRoom();
+    // The paid room itself: it may turn active only as its appear animation starts, after this call.
+    const auto* unitSection = dynamic_cast<UnitPaySection*>(section);
+    Room* paid = unitSection ? dynamic_cast<Room*>(unitSection->unitView()) : nullptr;
     const ILevelStage* stage = level->currentStage();
-    if (last && (!stage || stage->id() != last->id())) {
-        level->ReachedStage(last);
+    if (paid && (!stage || stage->id() != paid->id())) {
+        level->ReachedStage(paid);
     }
+}
+
+void GCRoomsOpeningController::OnUnlockAnimate(Room* room, Callback<> completeCallback) {
+    const PaySpot* spot = room->paySection()->paySpot();
+    if (!actionAttentionAnimationController || !spot) {
+        completeCallback();
+        return;
+    }
+    actionAttentionAnimationController->AnimateConfettiAndPulse(spot->transform(), UnlockCameraDistance, {},
+                                                                std::move(completeCallback), {}, UnlockStartDelay);
 }
 
 void GCRoomsOpeningController::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
 #include "GameCore.GameScene/Module.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/SequentialOpeningUnitsController.h"
@@ -16,6 +17,8 @@ public:
     static constexpr int StartOrder = 300;
     /// Opened slots on the shown tiers of the room before that make the next room unlockable.
     static constexpr int SlotsToUnlockNext = 8;
+    static constexpr float UnlockCameraDistance = 20;
+    static constexpr int UnlockStartDelay = 100;
 
     void Inject(Injector& inject) override;
     void Construct() override;
@@ -26,7 +29,10 @@ public:
 protected:
     std::string saveKey() const override { return "RoomsOpening"; }
     bool IsUnitUnlockedAdditionalCheck(Room* room) override;
+    /// The paid room becomes the level's stage, and is reported as reached.
     void OnPayed(PaySection* section) override;
+    /// The room's pay spot opens as confetti bursts over it.
+    void OnUnlockAnimate(Room* room, Callback<> completeCallback) override;
 
 private:
     void Start();
@@ -34,6 +40,7 @@ private:
     Room* LastActiveRoom() const;
 
     Ref<InitializeInOrderController> initializeInOrderController;
+    Ref<ActionAttentionAnimationController> actionAttentionAnimationController; // none in a scene without its cameras
 };
 
 }
