@@ -14,6 +14,8 @@ public:
 
 private:
     void Update() override;
+    /// Along its forward direction, by a velocity change of `_force`.
+    void Push();
 
     float _force = 10;        // velocity change, units a second
     float _stuckDuration = 1; // seconds

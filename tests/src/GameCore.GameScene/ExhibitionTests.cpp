@@ -52,6 +52,17 @@ TEST_F(ExhibitionTest, CrateInAnOpenedSlotUnpacksIntoTheItemAndIsKeptAfterAResta
     EXPECT_FALSE(slot(0, 0)->collectingController->allowToCollect);
 }
 
+TEST_F(ExhibitionTest, ACrateThatHasNeverBeenShownComesBackWhole) {
+    BootStore();
+    // Made under the hidden second tier, so it has not woken yet.
+    PackProduct* crate = slot(1, 0)->collectingController->SpawnPackProduct();
+    ASSERT_NE(crate, nullptr);
+    ASSERT_FALSE(crate->sceneObject()->activeInHierarchy());
+    crate->transform()->SetLocalScale(0.0f);
+    EXPECT_NO_THROW(crate->Restore());
+    EXPECT_THAT(crate->transform()->localScale(), IsAt(1, 1, 1));
+}
+
 TEST_F(ExhibitionTest, SlotModelsAndRecordsAreOneAViewAndOneAnExhibition) {
     BootStore();
     auto& creator = *Resolve<ExhibitionSlotModelCreator>();
@@ -100,6 +111,7 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
     EXPECT_FALSE(spot.sceneObject()->activeSelf());
 
     Buy(slot(0, 1));
+    EXPECT_FALSE(spot.sceneObject()->activeSelf()) << "a camera goes to show the first tier's upgrade first";
     ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 3s));
     const int price = spot.price();
     EXPECT_EQ(price, stages()->upgradePriceConfig()->valueConfig.CalculateToInt(1));

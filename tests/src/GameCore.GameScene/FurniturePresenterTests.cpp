@@ -1,3 +1,4 @@
+#include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
 #include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/UI/FurniturePresenterDialog.h"
@@ -101,6 +102,9 @@ TEST_F(FurniturePresenterTest, AnOpenedSlotIsPresentedWhileThePlayerWaitsAndPutN
     ASSERT_TRUE(RunUntil([&] { return heard; }, 5s));
     EXPECT_TRUE(bed->model->IsFilled()) << "the crate fell in before the tier heard of the slot";
     ASSERT_TRUE(RunUntil([&] { return ItemShown(bed); }, 3s));
+    // The bedroom's first open slot has its crate row presented meanwhile, which holds the player a while longer.
+    ASSERT_TRUE(RunUntil([&] { return Resolve<ActionAttentionAnimationController>()->queued() == 0; }, 5s));
+    RunFor(8s);
     EXPECT_TRUE(WalkTo(standing + Vector3(1, 0, 0)));
 }
 

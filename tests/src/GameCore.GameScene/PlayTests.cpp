@@ -13,6 +13,9 @@ TEST_F(PlayTest, CratesCarriedFromTheStorageFillTheOpenSlotWithOneAndStayInTheHa
     Buy(slot(0, 1));
     auto* storage = Find<LimitedProductStorage>("Storages/LivingRoomRow/Storage0");
     ASSERT_TRUE(RunUntil([&] { return storage->count() == 2; }, 10s)) << "one crate for each open empty slot";
+    // The full first tier has its upgrade spot presented meanwhile, which holds the player a while.
+    ASSERT_TRUE(RunUntil([&] { return stages()->upgradePaySection()->sceneObject()->activeSelf(); }, 5s));
+    RunFor(8s);
 
     ASSERT_TRUE(WalkTo(storage->transform()->position()));
     ASSERT_TRUE(RunUntil([&] { return carried() == 2; }, 5s));

@@ -1,4 +1,5 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/PackingGoodsAnimationController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/VisitorStrollingPointProvider.h"
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
@@ -136,6 +137,8 @@ TEST_F(VisitorsTest, AVisitorComesInBuysTheFilledSlotPaysAtTheDeskAndLeaves) {
 
     ASSERT_TRUE(RunUntil([&] { return !visitors()->Has(visitor); }, 20s));
     EXPECT_TRUE(visitors()->models.empty());
+    // Each step hands the visitor over once its own routine has ended, so none is cut short.
+    EXPECT_EQ(CountLogged("declared to be single"), 0);
 
     // The money waits on the desk's pile, also after a restart.
     Reboot();
@@ -160,6 +163,44 @@ TEST_F(VisitorsTest, ATierSwapWhileAVisitorWalksToItsSlotSendsItToTheNewTiersSlo
     EXPECT_EQ(PackOf(visitor)->price, 20); // the second tier of the first room
     EXPECT_THAT(visitor->view->transform()->position(),
                 IsNear(slot(1, 0)->visitorSelectPoints().front()->position(), 0.3f));
+}
+
+TEST_F(VisitorsTest, AVisitorTakenOffItsWayToASlotGivesTheSlotBackToOthers) {
+    Open();
+    Fill(slot(0, 0));
+    ExhibitionSlotUnitModel* sofa = slot(0, 0)->model.get();
+    ASSERT_TRUE(RunUntil([&] { return selection()->IsSlotMeetsSelectConditions(sofa); }, 3s));
+    for (const bool removed : {false, true}) {
+        const VisitorPtr visitor = spawner()->SpawnAndDispatch();
+        ASSERT_TRUE(RunUntil([&] { return !selection()->IsSlotMeetsSelectConditions(sofa); }, 10s)) << removed;
+        if (removed) {
+            visitors()->Remove(visitor);
+        } else {
+            visitor->StopRoutines(); // as when the player picks it up
+        }
+        EXPECT_TRUE(RunUntil([&] { return selection()->IsSlotMeetsSelectConditions(sofa); }, 0.5s)) << removed;
+        EXPECT_TRUE(sofa->IsFilled());
+    }
+}
+
+TEST_F(VisitorsTest, AnItemPackedAsTheTierIsSwappedLeavesTheNewTiersSlotReadyForACrate) {
+    Open();
+    Buy(slot(0, 1));
+    UpgradePaySection* tierSpot = Ref(Find<ExhibitionStages>(Stages))->upgradePaySection();
+    ASSERT_TRUE(RunUntil([&] { return tierSpot->sceneObject()->activeSelf(); }, 3s));
+    Fill(slot(0, 0));
+    const VisitorPtr visitor = Stranger();
+    bool packed = false;
+    Resolve<PackingGoodsAnimationController>()->Pack(slot(0, 0)->model.get(), visitor, 10,
+                                                     {this, [&] { packed = true; }});
+
+    Buy(tierSpot);
+    ASSERT_TRUE(RunUntil([&] { return packed && !slot(0, 0)->sceneObject()->activeSelf(); }, 5s));
+    ExhibitionSlotUnitView* next = slot(1, 0);
+    EXPECT_FALSE(next->model->IsFilled());
+    EXPECT_FALSE(next->item()->sceneObject()->activeSelf());
+    EXPECT_TRUE(next->collectingController->allowToCollect);
+    EXPECT_TRUE(Ref(next->spot())->sceneObject()->activeSelf());
 }
 
 TEST_F(VisitorsTest, EveryShopperLookWalksAndHasHandsForItsPack) {
@@ -283,6 +324,21 @@ TEST_F(VisitorsTest, AVisitorWaitsForAFreePointAndWithNothingToBuyLeavesUnderABu
     EXPECT_THAT(held.front()->visitorModel.get(), nullptr);
 }
 
+TEST_F(VisitorsTest, AVisitorTakenOffItsWayToAStrollPointFreesThePoint) {
+    Open();
+    VisitorStrollingPointProvider& provider = *Resolve<VisitorStrollingPointProvider>();
+    const VisitorPtr visitor = spawner()->SpawnAndDispatch();
+    RunFor(0.5s); // on its way to a point
+    visitor->StopRoutines();
+    RunFor(0.1s);
+
+    // All six points are free for others.
+    const VisitorPtr other = Stranger();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NE(provider.GetPointAndOccupy(other), nullptr) << i;
+    }
+}
+
 TEST_F(VisitorsTest, NobodyComesInBeforeARoomIsOpenAndMoreComeAsSlotsAreBought) {
     Open();
     // One room with the first slot of both tiers paid lets one visitor wait.
@@ -385,15 +441,35 @@ TEST_F(VisitorsTest, ADoorWithoutAutomaticClosingClosesAtItsLastClose) {
 
 TEST_F(VisitorsTest, AVisitorThatCannotGetOnIsPushedForwardAfterASecond) {
     Open();
-    SceneObject* body = Spawn(R"({"position": [12, 2, -10], "components": {"Rigidbody": {"useGravity": false},
-        "CapsuleCollider": {}, "PathAgent": {"maxSpeed": 0}, "VisitorStuckForcePush": {}}})");
-    body->GetComponent<PathAgent>()->SetDestination({12, 0, -6});
-    const Ref rigidbody = body->GetComponent<Rigidbody>();
+    // Above a stroll point, so that a dynamic body touches nothing and a kinematic one has the floor's leave to step.
+    const VisitorStrollingPointProvider::StrollPoint* point =
+        Resolve<VisitorStrollingPointProvider>()->GetPointAndOccupy(Stranger());
+    ASSERT_NE(point, nullptr);
+    const Vector3 start = point->position + Vector3(0, 2, 0);
+    for (const bool kinematic : {false, true}) {
+        SceneObject* body = Spawn(fmt::format(R"({{"components": {{
+            "Rigidbody": {{"useGravity": false, "isKinematic": {}}}, "CapsuleCollider": {{}},
+            "PathAgent": {{"maxSpeed": 0}}, "VisitorStuckForcePush": {{}}}}}})",
+                                              kinematic));
+        body->transform()->SetPosition(start);
+        body->GetComponent<PathAgent>()->SetDestination(start + Vector3(0, 0, 4));
+        const Ref rigidbody = body->GetComponent<Rigidbody>();
+        const auto pushed = [&] {
+            return kinematic ? body->transform()->position().z - start.z : rigidbody->velocity().z;
+        };
 
-    RunFor(0.9s);
-    EXPECT_LT(glm::length(rigidbody->velocity()), 0.01f);
-    RunFor(0.2s);
-    EXPECT_NEAR(rigidbody->velocity().z, 10, 0.5f);
+        RunFor(0.9s);
+        EXPECT_NEAR(pushed(), 0, 0.01f) << kinematic;
+        RunFor(0.2s);
+        // A kinematic visitor, as the agent walks it, takes the step that the push carries a body in a physics step.
+        const float push = kinematic ? 10 * Time::fixedDeltaTime() : 10;
+        EXPECT_NEAR(pushed(), push, 0.05f * push) << kinematic;
+        if (kinematic) {
+            RunFor(1s);
+            EXPECT_NEAR(pushed(), 2 * push, 0.05f * push) << "and again after each further second";
+        }
+        body->Destroy();
+    }
 }
 
 }

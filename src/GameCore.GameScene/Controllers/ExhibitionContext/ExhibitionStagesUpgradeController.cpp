@@ -1,5 +1,6 @@
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
 
+#include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
 #include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/Misc/GCSgnl.h"
@@ -21,6 +22,7 @@ void ExhibitionStagesUpgradeController::Inject(Injector& inject) {
     UpgradePayingController::Inject(inject);
     inject(stages);
     inject(gridGraphsController);
+    inject.Optional(actionAttentionAnimationController);
     inject(initializeInOrderController);
     inject.Value(roomExhibitionBaseSaveKey, GCStr::RoomExhibitionBaseSaveKey);
 }
@@ -100,6 +102,15 @@ void ExhibitionStagesUpgradeController::ValidatePaySection() {
 
 void ExhibitionStagesUpgradeController::AppearPaySection() {
     UpgradePaySection* section = stages->upgradePaySection();
+    // The first tier's upgrade is a new thing to the player: a camera shows the spot growing in.
+    const ExhibitionStage* stage = currentStage();
+    if (actionAttentionAnimationController && rate() == 0 && stage &&
+        GetActiveSlotsCount() == std::ssize(stage->slots())) {
+        actionAttentionAnimationController->AnimateScaleUpAndPulse(section->transform(), PresentationCameraDistance,
+                                                                   {this, &ExhibitionStagesUpgradeController::Appear},
+                                                                   {}, {}, PresentationDelayMs);
+        return;
+    }
     section->transform()->SetLocalScale(0.0f);
     Appear();
     Tween::Scale(section->transform(), 1.0f, ScaleSeconds).Ease(Ease::OutBack).Id(this).Link(section);

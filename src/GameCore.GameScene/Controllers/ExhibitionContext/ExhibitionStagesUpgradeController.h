@@ -7,6 +7,8 @@
 
 namespace GameCore::GameScene {
 
+class ActionAttentionAnimationController;
+
 class ExhibitionSlotUnitView;
 
 /// Sells an exhibition's next tier once every slot of the shown one is open, and swaps the tiers when it is bought. Its
@@ -41,6 +43,8 @@ private:
     static constexpr int LastUpgradableRate = 2;
     int lastUpgradableRate() const { return std::min(LastUpgradableRate, maxLevel()); }
     static constexpr float ScaleSeconds = 0.5f;
+    static constexpr float PresentationCameraDistance = 15;
+    static constexpr int PresentationDelayMs = 100;
 
     void Start();
     void OnSlotOpened(ExhibitionSlotUnitView* slot);
@@ -51,6 +55,7 @@ private:
 
     Ref<ExhibitionStages> stages;
     Ref<GridGraphsController> gridGraphsController;
+    Ref<ActionAttentionAnimationController> actionAttentionAnimationController;
     Ref<InitializeInOrderController> initializeInOrderController;
     std::string roomExhibitionBaseSaveKey;
 };

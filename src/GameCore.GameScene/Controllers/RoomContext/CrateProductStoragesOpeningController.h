@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameCore.GameScene/Controllers/RoomContext/ExhibitionsOpeningController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotModelCreator.h"
 #include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
@@ -19,6 +20,8 @@ public:
     /// More than this many crates make a storage full whatever the slots want.
     static constexpr int MostCrates = 3;
     static constexpr int StartOrder = 250;
+    static constexpr int PresentationDelayMs = 100;
+    static constexpr float PresentationCameraDistance = 15;
 };
 
 template <class T>
@@ -30,6 +33,7 @@ public:
         inject(collectionsModel);
         inject(slotModelCreator);
         inject(initializeInOrderController);
+        inject.Optional(actionAttentionAnimationController);
     }
 
     void Construct() override {
@@ -56,6 +60,7 @@ private:
     Ref<CollectionsModel> collectionsModel;
     Ref<ExhibitionSlotModelCreator> slotModelCreator;
     Ref<InitializeInOrderController> initializeInOrderController;
+    Ref<ActionAttentionAnimationController> actionAttentionAnimationController;
 
     Ref<ExhibitionsOpeningController> _exhibitionsOpeningController;
     std::vector<Ref<LimitedProductStorage>> _storages;
@@ -163,7 +168,22 @@ void CrateProductStoragesOpeningController<T>::OnSomethingOpened() {
         return;
     }
     _revealed = true;
-    this->Validate(false);
+    // A camera shows the row's first storage growing in, and the row is laid out once the camera is there: the row's
+    // own camera, or one at a distance where the row has none.
+    const auto first = this->units->begin();
+    if (!actionAttentionAnimationController || first == this->units->end()) {
+        this->Validate(false);
+        return;
+    }
+    Transform* storage = (*first)->transform();
+    const Callback<> layOut{this, [this] { this->Validate(false); }};
+    if (VirtualCamera* camera = this->units->vCam()) {
+        actionAttentionAnimationController->AnimateScaleUpAndPulse(storage, camera, layOut, {}, {},
+                                                                   PresentationDelayMs);
+    } else {
+        actionAttentionAnimationController->AnimateScaleUpAndPulse(storage, PresentationCameraDistance, layOut, {}, {},
+                                                                   PresentationDelayMs);
+    }
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
 #include "GameCore.GameScene/LevelItems/Products/PackProduct.h"
 #include "GameCore.GameScene/LevelItems/Visitors/VisitorsHandsProductsCarrier.h"
 #include "GameCore.GameScene/Misc/GCStr.h"
@@ -28,6 +29,21 @@ constexpr float PoofAt = 0.1f;
 void PackingGoodsAnimationController::Inject(Injector& inject) {
     inject(vfxStack);
     inject(gridGraphsController);
+}
+
+void PackingGoodsAnimationController::ValidateSamePlaceOnEveryTier(ExhibitionSlotUnitView* slot) {
+    // The tiers share their filling, and a tier swap may have brought the next tier in while the item was packed.
+    const int index = slot->fillingController->GetSlotIndex(slot);
+    const ExhibitionStage* stage = slot->stage();
+    if (index < 0 || !stage || !stage->stages()) {
+        slot->collectingController->Validate();
+        return;
+    }
+    for (const ExhibitionStage* tier : *stage->stages()) {
+        if (index < std::ssize(tier->slots())) {
+            tier->slots()[index]->collectingController->Validate();
+        }
+    }
 }
 
 void PackingGoodsAnimationController::Pack(ExhibitionSlotUnitModel* slotModel, const VisitorPtr& visitor, int packPrice,
@@ -57,7 +73,7 @@ void PackingGoodsAnimationController::Pack(ExhibitionSlotUnitModel* slotModel, c
         visitor->view->GetComponentInChildren<VisitorsHandsProductsCarrier>();
     const auto landed = [this, slot, item, itemParent, furniture, completeCallback] {
         slot->fillingController->SetSlotFilled(slot, false);
-        slot->collectingController->Validate();
+        ValidateSamePlaceOnEveryTier(slot);
         furniture->SetLocalScale(1);
         item->SetParent(itemParent);
         if (GraphUpdateBounds* bounds = slot->graphUpdateBounds()) {

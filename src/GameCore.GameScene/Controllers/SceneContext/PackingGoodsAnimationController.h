@@ -22,6 +22,9 @@ public:
               Callback<> completeCallback);
 
 private:
+    /// The emptied slot and those in its place on the exhibition's other tiers show the crate spot again.
+    static void ValidateSamePlaceOnEveryTier(ExhibitionSlotUnitView* slot);
+
     Ref<VfxStack> vfxStack;
     Ref<GridGraphsController> gridGraphsController;
 };

@@ -27,6 +27,22 @@ class VisitorsSelectGoodsController::Choice final : public Object {
 public:
     Choice(ExhibitionSlotSelectController* slotSelectController, VisitorCharacterView* view)
         : slotSelectController(slotSelectController), view(view), agent(view->pathAgent()) {}
+    Choice(const Choice&) = delete;
+    Choice& operator=(const Choice&) = delete;
+
+    /// A visitor whose choosing stops before its item is packed (it is picked up, or the store takes it elsewhere)
+    /// gives its claims back, so that the slot sells to someone else. Once packing has begun, emptying the slot ends
+    /// the claim.
+    ~Choice() override {
+        if (isPacking || !slotSelectController) {
+            return;
+        }
+        for (const Ref<ExhibitionSlotUnitModel>& claim : {slotModel, previousSlotModel}) {
+            if (claim) {
+                slotSelectController->UnmarkAsBusySlot(claim);
+            }
+        }
+    }
 
     void Claim(ExhibitionSlotUnitModel* slot) {
         slotModel = slot;
@@ -72,6 +88,8 @@ public:
     Ref<ExhibitionSlotUnitModel> previousSlotModel;
     Ref<Transform> standPoint;
     bool isStageUpgrading = false;
+    /// The item is being packed; the claim now ends when the slot is emptied.
+    bool isPacking = false;
     /// The pack is in the visitor's hands.
     bool isComplete = false;
 
@@ -138,6 +156,7 @@ Routine VisitorsSelectGoodsController::Run(VisitorPtr visitor) {
 
     co_await Until([&] { return choice->slotModel->allowToPickUp; });
     const int price = packPriceCalculator->GetPrice(choice->slotModel);
+    choice->isPacking = true;
     packingGoodsAnimationController->Pack(choice->slotModel, visitor, price,
                                           {choice, [choice] { choice->isComplete = true; }});
     co_await Until([&] { return choice->isComplete; });

@@ -32,6 +32,28 @@ constexpr float BubbleSeconds = 5;
 constexpr float BubbleGoneSeconds = 1;
 constexpr int IdleStroll = Animator::StringToHash("IdleStroll");
 
+/// The stroll point that a visitor holds, freed when its wait there ends, also when its routine is stopped on the way
+/// (the visitor is picked up, say), so that the point does not stay held by someone who has gone.
+class HeldPoint {
+public:
+    HeldPoint(VisitorStrollingPointProvider* provider, VisitorStrollingPointProvider::StrollPoint* point)
+        : _provider(provider), _point(point) {}
+    HeldPoint(const HeldPoint&) = delete;
+    HeldPoint& operator=(const HeldPoint&) = delete;
+    ~HeldPoint() { Release(); }
+
+    void Release() {
+        if (_point && _provider) { // the points go with the provider
+            _point->visitorModel = nullptr;
+        }
+        _point = nullptr;
+    }
+
+private:
+    Ref<VisitorStrollingPointProvider> _provider;
+    VisitorStrollingPointProvider::StrollPoint* _point;
+};
+
 }
 
 void VisitorsStrollingController::Inject(Injector& inject) {
@@ -64,8 +86,9 @@ Routine VisitorsStrollingController::Run(VisitorPtr visitorModel) {
         point = visitorStrollingPointProvider->GetPointAndOccupy(visitorModel);
     }
     if (point) {
+        HeldPoint held(visitorStrollingPointProvider, point);
         co_await MoveToPointAndWait(visitorModel, point->position, point->lookDirection);
-        point->visitorModel = nullptr;
+        held.Release();
     }
 
     if (CanSelect()) {

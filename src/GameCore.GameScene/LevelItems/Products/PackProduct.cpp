@@ -23,6 +23,13 @@ void CrateProduct::Describe(Fields& fields) {
 }
 
 void CrateProduct::Awake() {
+    RememberOrigins();
+}
+
+void CrateProduct::RememberOrigins() {
+    if (!_sidesOriginPositions.empty()) {
+        return;
+    }
     for (const BoxCollider* side : _sides) {
         _sidesOriginPositions.push_back(side->transform()->localPosition());
         _sidesOriginAngles.push_back(side->transform()->localEulerAngles());
@@ -44,6 +51,7 @@ void CrateProduct::Unpack(float delay, Callback<> openingCallback, Callback<> co
         return;
     }
     isOpening = true;
+    RememberOrigins(); // a crate that has never been shown has not woken yet
 
     Sequence sequence = Sequence::Create().Id(this).Link(this).AppendInterval(delay);
     ShakeAnimations::ShakeLocalPositionX(transform(), ShakeOffset, 0.1f, ShakeSteps, sequence);
@@ -84,6 +92,7 @@ void CrateProduct::RestoreInternal() {
     if (isOpening) {
         return;
     }
+    RememberOrigins(); // a crate that has never been shown, nor opened, has its panels where they belong
     for (std::size_t i = 0; i < _sides.size(); ++i) {
         Transform* side = _sides[i]->transform();
         if (auto* body = side->GetComponent<Rigidbody>()) {

@@ -48,6 +48,9 @@ private:
     static constexpr float BurstRadius = 10.0f;
 
     void Burst() const;
+    /// Where each panel belongs, taken once: when the crate wakes, or at its first opening or restoring if that comes
+    /// before it has ever been shown.
+    void RememberOrigins();
 
     std::vector<Ref<BoxCollider>> _sides;
     float _openForce = 250.0f;
