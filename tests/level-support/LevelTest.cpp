@@ -1,5 +1,6 @@
 #include "LevelSupport/LevelTest.h"
 
+#include "KorvaltCore.Game/Installers/KorvaltCorePreProjectInstaller.h"
 #include "KorvaltCore.Game/Installers/KorvaltCoreProjectInstaller.h"
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
 
@@ -7,12 +8,15 @@ namespace KorvaltCore::Game {
 
 namespace {
 
+class FixturePreProjectInstaller final : public KorvaltCorePreProjectInstaller {};
+
 class FixtureProjectInstaller final : public KorvaltCoreProjectInstaller {};
 
 class FixtureSceneInstaller final : public KorvaltCoreSceneInstaller {
     std::string_view currSceneName() const override { return KCStr::GameScene; }
 };
 
+CONTENT_TYPE(FixturePreProjectInstaller);
 CONTENT_TYPE(FixtureProjectInstaller);
 CONTENT_TYPE(FixtureSceneInstaller);
 

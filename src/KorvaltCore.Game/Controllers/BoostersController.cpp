@@ -1,7 +1,13 @@
 #include "KorvaltCore.Game/Controllers/BoostersController.h"
 
+#include "KorvaltCore.Game/API/AdsInterfaces.h"
+#include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
+#include "KorvaltCore.Game/Misc/KCStr.h"
+#include "KorvaltCore.Game/Models/AdResultModels.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
+#include "KorvaltCore.Game/Views/UI/RVOfferPanel.h"
+#include "KorvaltCore.Game/Views/UI/Windows/BonusLevelWindows.h"
 
 namespace KorvaltCore::Game {
 
@@ -9,6 +15,8 @@ void BoostersController::Inject(Injector& inject) {
     InSceneController::Inject(inject);
     inject(boosterRunners);
     inject(saveData);
+    inject(windowFactory);
+    inject.Optional(rvRunner);
 }
 
 void BoostersController::Construct() {
@@ -42,6 +50,42 @@ const BoosterDataConfig* BoostersController::GetDataConfig(std::string_view boos
     }
     Log::Error("Has not such booster data config {}", boosterId);
     return nullptr;
+}
+
+void BoostersController::Earn(std::string_view boosterId) {
+    windowFactory->Create<EarnBoosterDialog>(
+        KCStr::BoosterEarn,
+        {this,
+         [this, id = std::string(boosterId)](EarnBoosterDialog* dialog) {
+             const BoosterDataConfig* config = GetDataConfig(id);
+             if (!config) {
+                 dialog->sceneObject()->Destroy();
+                 return;
+             }
+             dialog->SetDataConfig(*config);
+             RVOfferPanel* panel = dialog->rvOfferPanel();
+             panel->Init(true);
+             dialog->Show();
+             panel->onNoThanksClick.On(dialog, [dialog] { dialog->Hide(); });
+             panel->onRvClick.On(dialog, [this, dialog, panel, id, earnAmount = config->earnAmount] {
+                 const std::string placement = GameCoreSettings::def()->ads.placementNames.rvBooster + "_" + id;
+                 RVResultModel* result = rvRunner ? rvRunner->TryRun(placement) : nullptr;
+                 if (!result) {
+                     panel->SetInteractableRVButton(true);
+                     return;
+                 }
+                 result->onClose.On(dialog, [this, dialog, panel, id, earnAmount, result] {
+                     if (!result->isEarn) {
+                         panel->SetInteractableRVButton(true);
+                         return;
+                     }
+                     saveData->value()->SetAmount(id, GetAmount(id) + earnAmount);
+                     hub->Get<KCSgnl::BoosterSignals::Earn>().Dispatch(id);
+                     dialog->Hide();
+                 });
+             });
+         }},
+        /*pause*/ false);
 }
 
 void BoostersController::Run(std::string_view boosterId) {

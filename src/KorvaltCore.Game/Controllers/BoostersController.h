@@ -6,6 +6,11 @@
 
 namespace KorvaltCore::Game {
 
+class EarnBoosterDialog;
+class IAdsRVRunner;
+class RVResultModel;
+class UIWindowFactory;
+
 /// What a game makes a booster do.
 class IBoosterRunner : public Interface {
 public:
@@ -28,12 +33,16 @@ public:
     IBoosterRunner* GetRunner(std::string_view boosterId) const;
     /// Null, with an error, if no config has that id.
     const BoosterDataConfig* GetDataConfig(std::string_view boosterId) const;
+    /// Offers the booster for a rewarded video, in a dialog.
+    void Earn(std::string_view boosterId);
     /// Spends one, if the booster has a runner that is available and the player holds one.
     void Run(std::string_view boosterId);
 
 private:
     std::vector<Ref<IBoosterRunner>> boosterRunners;
     Ref<BoostersSaveData> saveData;
+    Ref<UIWindowFactory> windowFactory;
+    Ref<IAdsRVRunner> rvRunner;
 };
 
 }

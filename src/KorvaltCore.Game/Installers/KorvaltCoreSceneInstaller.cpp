@@ -1,14 +1,17 @@
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
 
+#include "KorvaltCore.Game/Controllers/BonusLevelsController.h"
 #include "KorvaltCore.Game/Controllers/BoostersController.h"
 #include "KorvaltCore.Game/Controllers/FeverController.h"
 #include "KorvaltCore.Game/Controllers/GameComplexityTunerControllers.h"
 #include "KorvaltCore.Game/Controllers/InitializeInOrderController.h"
 #include "KorvaltCore.Game/Controllers/InternetConnectionCheck.h"
 #include "KorvaltCore.Game/Controllers/Joystick/JoystickEnablePermissionController.h"
+#include "KorvaltCore.Game/Controllers/LevelEndWindowController.h"
 #include "KorvaltCore.Game/Controllers/LevelThemeController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
+#include "KorvaltCore.Game/Controllers/ReviveController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
 #include "KorvaltCore.Game/Controllers/SeasonsController.h"
 #include "KorvaltCore.Game/Controllers/SlideControlController.h"
@@ -34,6 +37,7 @@
 #include "KorvaltCore.Game/Presenters/StepProgressPresenters.h"
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
+#include "KorvaltCore.Game/Views/UI/Controls/BonusLevelRunButton.h"
 #include "KorvaltCore.Plugins/EventCatchers/CastEventCatcher.h"
 #include "KorvaltCore.Plugins/EventCatchers/SwipeEventCatcher.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
@@ -100,6 +104,17 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     }
     BindGameComplexityTuner();
     BindLevelPresentation();
+    if (GameCoreSettings::def()->bonusLevels.enable.value()) {
+        BindLevelEndWindowController();
+        // The HUD may have no run button; then the offer is only ever prompted.
+        if (auto* button = Scenes::Get().FindComponent<BonusLevelRunButton>(/*includeInactive*/ true)) {
+            container->BindInstance(Ref(button));
+        }
+        BindDefault<BonusLevelsController>(container);
+    }
+    if (GameCoreSettings::def()->revive.enable.value()) {
+        BindDefault<ReviveController>(container);
+    }
     if (GameCoreSettings::def()->boosters.enable.value()) {
         BindDefault<BoostersController>(container);
     }
@@ -156,6 +171,10 @@ void KorvaltCoreSceneInstaller::BindLevelPresentation() {
         container->BindComponentInScene<LevelProgressDisplay>(/*includeInactive*/ true);
         BindDefault<LevelProgressPresenter>(container);
     }
+}
+
+void KorvaltCoreSceneInstaller::BindLevelEndWindowController() {
+    BindDefault<LevelEndWindowController>(container);
 }
 
 void KorvaltCoreSceneInstaller::BindSeasonStepProgressDisplayBuilder() {

@@ -24,6 +24,8 @@ protected:
     virtual void BindFlyingBunchIconsAnimation();
     /// For a game with a fever meter; the framework itself does not call it.
     virtual void BindFever();
+    /// The win and fail screens opened on the level's end. Bonus levels need it, and bind it with themselves.
+    virtual void BindLevelEndWindowController();
     /// The builder of the seasons display; a game may bind one of its own.
     virtual void BindSeasonStepProgressDisplayBuilder();
 

@@ -30,7 +30,13 @@ CONTENT_TYPE(NoteInstaller);
 
 class PreProjectContextTest : public AppTest {
 protected:
-    PreProjectContextTest() : AppTest({"support/framework-content"}) { installs = 0; }
+    // Without the game's content, so that no template is there but those a test writes.
+    PreProjectContextTest() {
+        installs = 0;
+        config.contentDirs.resize(1);
+        Restart();
+        WriteContent("Settings/GameCoreSettings", R"({"type": "GameCoreSettings"})");
+    }
 
     void WriteTemplate(const std::string& path, std::string_view routine, std::string_view note) {
         WriteContent(path, fmt::format(R"({{"components": {{"PreProjectContext": {{"initializeRoutine": "{}"}},

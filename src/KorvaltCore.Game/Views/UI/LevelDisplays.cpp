@@ -1,5 +1,6 @@
 #include "KorvaltCore.Game/Views/UI/LevelDisplays.h"
 
+#include "KorvaltCore.Game/Controllers/BonusLevelsController.h"
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
@@ -20,9 +21,14 @@ void LevelDisplay::Describe(Fields& fields) {
 void LevelDisplay::Inject(Injector& inject) {
     CoreView::Inject(inject);
     inject(levelManager);
+    inject.Optional(bonusLevelsController);
 }
 
 void LevelDisplay::Construct() {
+    if (bonusLevelsController && bonusLevelsController->isCurrLevelBonus()) {
+        SetText(fmt::format("{0} {1}", _prefixBonusLevel, bonusLevelsController->bonusLevelIndex() + 1));
+        return;
+    }
     const auto& levels = GameCoreSettings::def()->levels;
     if (!levels.enableSeasons.value() || levels.useTotalLevelNumWithSeasons.value()) {
         SetText(fmt::format("{0} {1}", _prefix, std::int64_t{levelManager->levelNumSaveProperty.value()} + 1));

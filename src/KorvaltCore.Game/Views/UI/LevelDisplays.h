@@ -6,10 +6,11 @@
 
 namespace KorvaltCore::Game {
 
+class BonusLevelsController;
 class Level;
 class LevelManager;
 
-/// Shows the number of the level, counted from 1.
+/// Shows the number of the level, counted from 1, or of the bonus level that is playing.
 class LevelDisplay final : public CoreView {
 public:
     void Describe(Fields& fields) override;
@@ -20,6 +21,7 @@ public:
 
 private:
     Ref<LevelManager> levelManager;
+    Ref<BonusLevelsController> bonusLevelsController;
 
     std::string _prefix;
     std::string _prefixBonusLevel;

@@ -21,6 +21,17 @@ void BonusLevelRunButton::Describe(Fields& fields) {
     fields("_icon", _icon);
 }
 
+void BonusLevelRunButton::Start() {
+    if (!_revealed) {
+        sceneObject()->SetActive(false);
+    }
+}
+
+void BonusLevelRunButton::Reveal() {
+    _revealed = true;
+    sceneObject()->SetActive(true);
+}
+
 void BonusLevelRunButton::Shake() {
     const Sequence sequence = Sequence::Create().Link(sceneObject()).Loops(Tween::Forever).AppendInterval(PauseSeconds);
     ShakeAnimations::ShakeLocalRotationZ(_icon->transform(), SwingDegrees, SwingSeconds, Swings, sequence, _icon);

@@ -6,6 +6,7 @@
 
 namespace KorvaltCore::Game {
 
+CONTENT_TYPE(BoosterEarnButton);
 CONTENT_TYPE(BoosterRunButton);
 
 void BoosterButton::Describe(Fields& fields) {
@@ -52,6 +53,22 @@ void BoosterButton::OnBoosterEarned(const std::string& boosterId) {
 void BoosterButton::OnBoosterRun(const std::string& boosterId) {
     if (boosterId == id()) {
         ValidateInternal(false);
+    }
+}
+
+void BoosterEarnButton::Describe(Fields& fields) {
+    BoosterButton::Describe(fields);
+    fields("_earnFx", _earnFx);
+}
+
+void BoosterEarnButton::action() {
+    controller->Earn(id());
+}
+
+void BoosterEarnButton::OnEarn() {
+    if (_earnFx) {
+        _earnFx->sceneObject()->SetActive(true);
+        _earnFx->Play();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "KorvaltCore.Game/Misc/CachedComponent.h"
 #include "KorvaltCore.Game/Views/UI/CoreUIView.h"
+#include "Rendering/ParticleSystem.h"
 #include "UI/Button.h"
 #include "UI/Text.h"
 
@@ -43,6 +44,19 @@ private:
     Ref<Text> _txtAmount;
     Ref<BoosterDataConfig> _dataConfig;
     CachedComponent<Button> _btn{this};
+};
+
+/// Offers its booster for a rewarded video, and sparkles when one is earned.
+class BoosterEarnButton final : public BoosterButton {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void action() override;
+    void OnEarn() override;
+
+private:
+    Ref<ParticleSystem> _earnFx;
 };
 
 /// Spends one of its booster; it can be pressed only while the player holds one and the booster can run.

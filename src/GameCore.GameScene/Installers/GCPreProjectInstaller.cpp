@@ -1,0 +1,7 @@
+#include "GameCore.GameScene/Installers/GCPreProjectInstaller.h"
+
+namespace GameCore::GameScene {
+
+CONTENT_TYPE(GCPreProjectInstaller);
+
+}
