@@ -3,6 +3,8 @@
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
+#include "KorvaltCore.Game/Views/UI/Windows/LevelEndWindows.h"
+#include "KorvaltCore.Game/Views/UI/Windows/ReviveWindow.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 
 namespace GameCore::GameScene {
@@ -17,6 +19,7 @@ void GameSceneStateMachine::Initialize() {
     hub->Get<KCSgnl::IUIWindowSignals::HideStart>()
         .On(this, &GameSceneStateMachine::OnWindowHideStart)
         ->OffWhen([this] { return dynamic_cast<Play*>(state()) != nullptr; }, true);
+    hub->Get<KCSgnl::IUIWindowSignals::ShowStart>().On(this, &GameSceneStateMachine::OnWindowShowStart);
     hub->Get<KCSgnl::ReviveSignals::Apply>().On(this, [this] { SetState<Play>(); });
     hub->Get<IASgnl::MiniGameSignals::Play>().On(this, [this] { SetState<MiniGame>(); });
     hub->Get<IASgnl::MiniGameSignals::Stop>().On(this, [this] { SetState<Play>(); });
@@ -27,6 +30,12 @@ void GameSceneStateMachine::OnWindowHideStart(IUIWindow* window) {
     if (dynamic_cast<ILevelStartWindow*>(window)) {
         level->Play();
         SetState<Play>();
+    }
+}
+
+void GameSceneStateMachine::OnWindowShowStart(IUIWindow* window) {
+    if (dynamic_cast<ILevelEndWindow*>(window) || dynamic_cast<ReviveWindow*>(window)) {
+        SetState<End>();
     }
 }
 

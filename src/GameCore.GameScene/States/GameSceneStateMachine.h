@@ -42,6 +42,7 @@ public:
 
 private:
     void OnWindowHideStart(IUIWindow* window);
+    void OnWindowShowStart(IUIWindow* window);
 
     Ref<Level> level;
 };

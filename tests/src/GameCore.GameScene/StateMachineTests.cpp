@@ -1,4 +1,5 @@
 #include "GameCore.GameScene/States/GameSceneStateMachine.h"
+#include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 #include "StoreTest.h"
@@ -85,6 +86,32 @@ TEST_F(StateMachineTest, MiniGamesComeAndGoAndAStopInPlayIsRefused) {
     EXPECT_EQ(state(), "Play");
 }
 
+}
+
+TEST_F(StateMachineTest, ALevelEndWindowEndsPlayAndARevivePlaysOn) {
+    BootStore();
+    Gestures::TapAt(Finger);
+    ASSERT_EQ(state(), "Play");
+
+    // Only a level-end or revive window ends play; a dialog of the store does not.
+    UIWindow* shown = nullptr;
+    Resolve<UIWindowFactory>()->Create<UIWindow>("UserSettings", {level(), [&](UIWindow* window) {
+                                                                      window->Show();
+                                                                      shown = window;
+                                                                  }});
+    ASSERT_TRUE(RunUntil([&] { return shown != nullptr; }));
+    EXPECT_EQ(state(), "Play");
+    shown = nullptr;
+
+    Resolve<UIWindowFactory>()->Create<UIWindow>("LevelFail", {level(), [&](UIWindow* window) {
+                                                                   window->Show();
+                                                                   shown = window;
+                                                               }});
+    ASSERT_TRUE(RunUntil([&] { return shown != nullptr; }));
+    EXPECT_EQ(state(), "End");
+
+    hub().Get<KCSgnl::ReviveSignals::Apply>().Dispatch();
+    EXPECT_EQ(state(), "Play");
 }
 
 }
