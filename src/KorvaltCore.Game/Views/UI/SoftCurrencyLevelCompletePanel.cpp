@@ -67,13 +67,12 @@ Sequence SoftCurrencyLevelCompletePanel::AppearAnimation(Sequence sequence) {
     sequence.AppendInterval(BeforeEarnedSeconds)
         .Append(UITween::Fade(_earnedGroup, 1, EarnedFadeSeconds))
         .AppendInterval(BeforeCountSeconds)
-        .Append(DoCollected(0, _collected));
+        .Append(DoCollected(0, _collected))
+        .AppendInterval(BeforeOfferSeconds);
     if (rvRunner && rvRunner->IsAvailable()) {
-        sequence.AppendInterval(BeforeOfferSeconds);
         _rvOfferPanel->SetCollectedSoftCurrency(_collected);
         _rvOfferPanel->AppearOfferAnimation(sequence);
     } else {
-        sequence.AppendInterval(BeforeOfferSeconds);
         _rvOfferPanel->AppearContinueAnimation(sequence);
     }
     return sequence;
