@@ -10,4 +10,11 @@ public:
     virtual void Play() = 0;
 };
 
+/// The ticking of a counter that runs up; it plays until stopped. Injected as optional.
+class ICountingSfxPlayer : public Interface {
+public:
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+};
+
 }

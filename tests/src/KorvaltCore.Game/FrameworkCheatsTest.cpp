@@ -1,6 +1,8 @@
 #include "DebugUI/DebugGui.h"
 #include "KorvaltCore.Game/API/ICheatPanelGUI.h"
+#include "KorvaltCore.Game/Controllers/AbTestController.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
+#include "KorvaltCore.Game/RemoteConfig/ConfigProperties.h"
 #include "LevelSupport/LevelTest.h"
 #include "Rendering/Light.h"
 #include "TestSupport/Gestures.h"
@@ -18,6 +20,30 @@ public:
 
 private:
     Event<float, float> _entries;
+};
+
+/// The remote service's answer to every whole-number key.
+class ServiceSaysOne final : public Implements<Service, IRemoteConfigGetter> {
+public:
+    bool GetConfigValue(std::string_view, bool defaultValue) const override { return defaultValue; }
+    int GetConfigValue(std::string_view, int) const override { return 1; }
+    float GetConfigValue(std::string_view, float defaultValue) const override { return defaultValue; }
+    std::string GetConfigValue(std::string_view, std::string defaultValue) const override { return defaultValue; }
+};
+
+/// A test of three layouts, which keeps what it was told to do.
+class LayoutTest final : public AbTestController {
+public:
+    std::string gameKey() const override { return "layout"; }
+    std::string Process() override {
+        done += std::to_string(variant);
+        return GetVariants().at(variant);
+    }
+    void SetDefault() override { done += 'D'; }
+    void EnableAll() override { done += 'A'; }
+    std::vector<std::string> GetVariants() override { return {"Narrow", "Wide", "Tall"}; }
+
+    std::string done;
 };
 
 class FrameworkCheatsTest : public LevelTest {
@@ -72,6 +98,25 @@ TEST_F(FrameworkCheatsTest, LevelButtonsStayInRangeAndRefuseWhatIsNoNumber) {
     Input::Get().Type("x");
     Press("Set Level");
     EXPECT_EQ(CountLogged("\"1234x\" is not a level number"), 1);
+}
+
+TEST_F(FrameworkCheatsTest, AnAbTestTakesTheServicesVariantAndEachChoiceOnThePanelRestartsTheLevel) {
+    GameCoreSettings::def()->remoteConfigs.configs = {{.gameKey = "layout", .serviceKey = "ab_layout"}};
+    container().Bind<ServiceSaysOne>().AsInterfaces();
+    container().Bind<RemoteConfigsAdaptController>().AsSelf();
+    const auto test = container().Create<LayoutTest>();
+    EXPECT_EQ(test->variant, 1);
+    EXPECT_EQ(CountLogged("<color=#FF427C>[ABTest] layout</color> Variant: Wide (1)"), 1);
+
+    Press("Tall");
+    EXPECT_EQ(test->variant, 2);
+    EXPECT_EQ(CountLogged("<color=#FF427C>[ABTest] layout</color> Variant: Tall (2)"), 1);
+    ASSERT_TRUE(RunUntilReloaded());
+    Press("Set Default");
+    ASSERT_TRUE(RunUntilReloaded());
+    Press("Enable All");
+    ASSERT_TRUE(RunUntilReloaded());
+    EXPECT_EQ(test->done, "1D2DA") << "the default comes before a chosen variant";
 }
 
 TEST_F(FrameworkCheatsTest, PerformanceButtonsSwitchWhatTheyName) {

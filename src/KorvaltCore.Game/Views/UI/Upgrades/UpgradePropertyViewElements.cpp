@@ -1,5 +1,7 @@
 #include "KorvaltCore.Game/Views/UI/Upgrades/UpgradePropertyViewElements.h"
 
+#include "KorvaltCore.Game/Models/AdResultModels.h"
+#include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UpgradesDialog.h"
 #include "KorvaltCore.Plugins/Animations/PulseAnimations.h"
 #include "KorvaltCore.Plugins/Text/TextFormatter.h"
@@ -17,6 +19,7 @@ CONTENT_TYPE(ValueMeasuringUnitElementUpv);
 CONTENT_TYPE(ValueChangeAmountElementUpv);
 CONTENT_TYPE(ValueChangeLabelElementUpv);
 CONTENT_TYPE(BuyButtonElementUpv);
+CONTENT_TYPE(RvBuyButtonElementUpv);
 CONTENT_TYPE(LockedMaterialSwitchElementUpv);
 CONTENT_TYPE(LockedTextColorSwitchElementUpv);
 CONTENT_TYPE(PulseScaleOnUpgradeElementUpv);
@@ -128,6 +131,46 @@ void BuyButtonElementUpv::OnClick() {
     // The button is only pressable while the player can afford it. A price beyond any 32-bit integer stays whole.
     view()->dialog()->balance()->Use(std::trunc(model()->price()));
     model()->TryUpgrade();
+}
+
+void RvBuyButtonElementUpv::Describe(Fields& fields) {
+    fields("_button", _button);
+}
+
+void RvBuyButtonElementUpv::InitInternal() {
+    _button->onClick.Add(this, &RvBuyButtonElementUpv::OnClick);
+    if (IAdsRVRunner* runner = view()->dialog()->rvRunner()) {
+        // A video that loads while the dialog is open turns the key on.
+        runner->onAvailabilityChange.On(this, &RvBuyButtonElementUpv::OnAvailabilityChange);
+    }
+    if (IRvAnalytics* analytics = view()->dialog()->rvAnalytics()) {
+        analytics->RvSuggested("Upgrade " + model()->dataConfig()->id);
+    }
+}
+
+void RvBuyButtonElementUpv::Validate(bool /*animate*/) {
+    const IAdsRVRunner* runner = view()->dialog()->rvRunner();
+    const UpgradePropertyModel* upgrade = model();
+    _button->interactable = runner && runner->IsAvailable() && !upgrade->locked() && !upgrade->isMaxLevel();
+}
+
+void RvBuyButtonElementUpv::OnAvailabilityChange(bool /*available*/) {
+    Validate(true);
+}
+
+void RvBuyButtonElementUpv::OnClick() {
+    IAdsRVRunner* runner = view()->dialog()->rvRunner();
+    RVResultModel* result = runner ? runner->TryRun(GameCoreSettings::def()->ads.placementNames.rvUpgrades) : nullptr;
+    if (!result) {
+        return;
+    }
+    // The model outlives the dialog, so a video that closes after the dialog has gone still pays.
+    UpgradePropertyModel* upgrade = model();
+    result->onClose.Once(upgrade, [upgrade, result = Ref(result)] {
+        if (result->isEarn) {
+            upgrade->TryUpgrade();
+        }
+    });
 }
 
 void LockedMaterialSwitchElementUpv::Describe(Fields& fields) {

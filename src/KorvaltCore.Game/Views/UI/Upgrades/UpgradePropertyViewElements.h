@@ -111,6 +111,21 @@ private:
     Ref<Button> _button;
 };
 
+/// Buys the next level for a watched rewarded video. It is pressable while a video can be shown and the upgrade can be
+/// bought at all; a video closed before its end changes nothing.
+class RvBuyButtonElementUpv final : public UpgradePropertyViewElement {
+public:
+    void Describe(Fields& fields) override;
+    void InitInternal() override;
+    void Validate(bool animate) override;
+
+private:
+    void OnClick();
+    void OnAvailabilityChange(bool available);
+
+    Ref<Button> _button;
+};
+
 /// The base of the stylings of an upgrade that cannot be bought for now.
 class LockedElementUpv : public UpgradePropertyViewElement {
 public:

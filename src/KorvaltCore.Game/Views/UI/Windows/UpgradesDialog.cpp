@@ -14,6 +14,8 @@ void UpgradesDialog::Inject(Injector& inject) {
     UIDialogWindow::Inject(inject);
     inject(upgradesController);
     inject(playerSoftCurrencyCollectModel);
+    inject.Optional(adsRvRunner);
+    inject.Optional(_rvAnalytics);
 }
 
 void UpgradesDialog::CreateUpgradeViews(const UpgradesGroupDataConfig* group) {

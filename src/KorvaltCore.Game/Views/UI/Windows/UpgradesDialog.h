@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KorvaltCore.Game/API/AdsInterfaces.h"
 #include "KorvaltCore.Game/Configs/UpgradePropertyDataConfig.h"
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
@@ -8,7 +9,8 @@
 
 namespace KorvaltCore::Game {
 
-/// Lists the upgrades of one group, a row each, and sells their next levels for the player's money.
+/// Lists the upgrades of one group, a row each, and sells their next levels for the player's money or
+/// for a watched video.
 ///
 ///     windowFactory->Create<UpgradesDialog>(id, {this, [=](UpgradesDialog* dialog) {
 ///         dialog->CreateUpgradeViews(group);
@@ -24,6 +26,9 @@ public:
 
     /// The player's money, which the rows spend.
     PlayerSoftCurrencyCollectModel* balance() const { return playerSoftCurrencyCollectModel; }
+    /// Either may be missing.
+    IAdsRVRunner* rvRunner() const { return adsRvRunner.get(); }
+    IRvAnalytics* rvAnalytics() const { return _rvAnalytics.get(); }
     const std::vector<Ref<UpgradePropertyView>>& propertyViews() const { return _propertyViews; }
 
 private:
@@ -31,6 +36,8 @@ private:
 
     Ref<UpgradesController> upgradesController;
     Ref<PlayerSoftCurrencyCollectModel> playerSoftCurrencyCollectModel;
+    Ref<IAdsRVRunner> adsRvRunner;
+    Ref<IRvAnalytics> _rvAnalytics;
 
     Ref<Transform> _upgradesContainer;
     Ref<UpgradePropertyView> _viewTemplate;
