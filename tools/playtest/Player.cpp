@@ -36,12 +36,6 @@ constexpr float DecideSeconds = 0.25f;
 /// Time to stand on a spot that fills before it fires.
 constexpr float StandSeconds = 1.5f;
 constexpr float StuckSeconds = 2.5f;
-/// Standing this long on a spot without its errand being done, the player steps off and on again.
-constexpr float RestandSeconds = 4;
-constexpr float StepOffSeconds = 0.35f;
-constexpr float PauseSeconds = 0.3f;
-/// Where to step off towards: the middle of the store is open floor whatever the spot.
-constexpr Vector3 StoreMiddle{0, 0, 0};
 /// How long a dialog stays up before the player closes it.
 constexpr float ReadSeconds = 1.2f;
 
@@ -215,24 +209,10 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         _lastPosition = at;
         _progressAt = gameSeconds;
     }
-    if (gameSeconds < _stepOffUntil) {
-        // Off the spot, a stop, and back: what fires when one comes to a stop after a walk fires again.
-        SteerTowards(_errand.spot, StoreMiddle);
-        return _errand;
-    }
-    if (gameSeconds < _stepOffUntil + PauseSeconds) {
-        Lift();
-        _progressAt = gameSeconds;
-        return _errand;
-    }
     if (FlatDistance(at, _errand.spot) <= ArrivedMetres) {
         Lift();
         if (_standingSince < 0) {
             _standingSince = gameSeconds;
-        }
-        if (_errand.stand && gameSeconds - _standingSince > RestandSeconds) {
-            _standingSince = -1;
-            _stepOffUntil = gameSeconds + StepOffSeconds;
         }
         // A spot that is only passed over is left again once its item has had time to fire.
         if (!_errand.stand && gameSeconds - _standingSince > StandSeconds) {
