@@ -8,6 +8,7 @@
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
@@ -75,6 +76,15 @@ double Balance() {
                       ->container()
                       .Resolve<KorvaltCore::Game::PlayerSoftCurrencyCollectModel>();
     return money ? money->total() : 0;
+}
+
+/// Money flows into a spot: the player keeps still, wherever the payment has stepped it to, until it ends.
+bool Paying() {
+    auto* paying = KorvaltCore::Game::LevelManager::instance()
+                       .sceneContext()
+                       ->container()
+                       .Resolve<KorvaltCore::IdleArcade::GraduallyPayingController>();
+    return paying && paying->isRunning();
 }
 
 template <class Candidates, class Score>
@@ -185,6 +195,11 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         return _errand;
     }
     if (CloseDialog(gameSeconds)) {
+        return _errand;
+    }
+    if (Paying()) {
+        Lift();
+        _progressAt = gameSeconds;
         return _errand;
     }
     if (_chaos && Wander(gameSeconds)) {
