@@ -8,6 +8,7 @@
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
@@ -36,12 +37,6 @@ constexpr float DecideSeconds = 0.25f;
 /// Time to stand on a spot that fills before it fires.
 constexpr float StandSeconds = 1.5f;
 constexpr float StuckSeconds = 2.5f;
-/// Standing this long on a spot without its errand being done, the player steps off and on again.
-constexpr float RestandSeconds = 4;
-constexpr float StepOffSeconds = 0.35f;
-constexpr float PauseSeconds = 0.3f;
-/// Where to step off towards: the middle of the store is open floor whatever the spot.
-constexpr Vector3 StoreMiddle{0, 0, 0};
 /// How long a dialog stays up before the player closes it.
 constexpr float ReadSeconds = 1.2f;
 
@@ -81,6 +76,15 @@ double Balance() {
                       ->container()
                       .Resolve<KorvaltCore::Game::PlayerSoftCurrencyCollectModel>();
     return money ? money->total() : 0;
+}
+
+/// Money flows into a spot: the player keeps still, wherever the payment has stepped it to, until it ends.
+bool Paying() {
+    auto* paying = KorvaltCore::Game::LevelManager::instance()
+                       .sceneContext()
+                       ->container()
+                       .Resolve<KorvaltCore::IdleArcade::GraduallyPayingController>();
+    return paying && paying->isRunning();
 }
 
 template <class Candidates, class Score>
@@ -193,6 +197,11 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
     if (CloseDialog(gameSeconds)) {
         return _errand;
     }
+    if (Paying()) {
+        Lift();
+        _progressAt = gameSeconds;
+        return _errand;
+    }
     if (_chaos && Wander(gameSeconds)) {
         return _errand;
     }
@@ -215,24 +224,10 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         _lastPosition = at;
         _progressAt = gameSeconds;
     }
-    if (gameSeconds < _stepOffUntil) {
-        // Off the spot, a stop, and back: what fires when one comes to a stop after a walk fires again.
-        SteerTowards(_errand.spot, StoreMiddle);
-        return _errand;
-    }
-    if (gameSeconds < _stepOffUntil + PauseSeconds) {
-        Lift();
-        _progressAt = gameSeconds;
-        return _errand;
-    }
     if (FlatDistance(at, _errand.spot) <= ArrivedMetres) {
         Lift();
         if (_standingSince < 0) {
             _standingSince = gameSeconds;
-        }
-        if (_errand.stand && gameSeconds - _standingSince > RestandSeconds) {
-            _standingSince = -1;
-            _stepOffUntil = gameSeconds + StepOffSeconds;
         }
         // A spot that is only passed over is left again once its item has had time to fire.
         if (!_errand.stand && gameSeconds - _standingSince > StandSeconds) {

@@ -50,7 +50,6 @@ private:
     float _progressAt = 0;
     float _wanderUntil = -1;
     float _dialogSince = -1;
-    float _stepOffUntil = -1;
     Vector2 _wanderDirection;
     bool _down = false;
     Vector2 _anchor;

@@ -48,6 +48,35 @@ TEST_F(RoomProgressionTest, TheEighthSlotUnlocksTheNextRoomWhoseAppearanceIsTheR
     EXPECT_EQ(reached, 1) << "a restart sets the stage quietly";
 }
 
+TEST_F(RoomProgressionTest, MoneyGoesOnlyIntoTheSpotThePlayerStandsOn) {
+    BootWithOpenSlots(3);
+    Gestures::TapAt({270, 300}); // play
+    auto* money = Resolve<PlayerSoftCurrencyCollectModel>();
+    money->Earn(10); // half a slot: the payment stays partial
+    const auto paidIn = [] {
+        int sum = 0;
+        for (const PaySection* section : Scenes::Get().FindComponents<PaySection>(true)) {
+            sum += section->state() == PaySectionState::Payed ? 0 : section->payed();
+        }
+        return sum;
+    };
+    ASSERT_EQ(paidIn(), 0);
+
+    // The way to the fourth slot passes by the corner of the fifth's spot.
+    PaySection* fourth = slot(0, 3)->paySection();
+    ASSERT_TRUE(WalkTo(fourth->transform()->position()));
+    ASSERT_TRUE(RunUntil([&] { return money->total() == 0; }, 5s));
+    RunFor(1s);
+    EXPECT_EQ(fourth->payed(), 10);
+    EXPECT_EQ(slot(0, 4)->paySection()->payed(), 0) << "passed over, never stood on";
+    EXPECT_EQ(money->total() + paidIn(), 10);
+
+    ASSERT_TRUE(WalkTo({0, 0, 0}));
+    RebootStore();
+    EXPECT_EQ(slot(0, 3)->paySection()->payed(), 10) << "kept";
+    EXPECT_EQ(Resolve<PlayerSoftCurrencyCollectModel>()->total() + paidIn(), 10);
+}
+
 }
 
 }

@@ -38,8 +38,9 @@ TEST_F(UpgradeAttractorsTest, TheFourthOpenSlotPresentsTheUpgradesSpotWhichOpens
     ASSERT_TRUE(RunUntil([&] { return cameras()->isMainActive(); }, 10s));
     EXPECT_TRUE(beckons()) << "the money buys an upgrade";
 
-    // Stepping on it opens the dialog, which holds the game, so the walk ends there.
-    EXPECT_FALSE(WalkTo(spot()->transform()->position()));
+    // Coming to a stop on it opens the dialog, once its pop-up has filled.
+    ASSERT_TRUE(WalkTo(spot()->transform()->position()));
+    EXPECT_FALSE(Resolve<UpgradesWindowController>()->isRunning());
     ASSERT_TRUE(RunUntil([&] { return Resolve<UpgradesWindowController>()->isRunning(); }, 3s));
     EXPECT_NE(Find<UpgradesDialog>(), nullptr);
 

@@ -70,6 +70,24 @@ TEST_F(InteractionTest, OnlyAWalkOfMoreThanAQuarterMetreEndsInAnInteraction) {
     }
 }
 
+TEST_F(InteractionTest, AWalkAwayAndBackInOneGoEndsInAnInteraction) {
+    CountingItem* item = Use("Fill");
+    WalkBy(1);
+    RunFor(0.6s);
+    ASSERT_EQ(item->fired, 1);
+
+    // Off to the far wall and back to the item without a stop: only 0.1 from where the walk began, but a walk.
+    player()->StartMoving();
+    for (const Vector3& at : {Vector3(-4, 0, -3), Vector3(-4.1f, 0, 0)}) {
+        Step();
+        player()->transform()->SetPosition(at);
+    }
+    Step();
+    player()->StopMoving();
+    RunFor(0.6s);
+    EXPECT_EQ(item->fired, 2);
+}
+
 TEST_F(InteractionTest, ATapOnTheScreenWhileStandingFiresNothingAgain) {
     CountingItem* item = Use("Fill");
     WalkBy(1);

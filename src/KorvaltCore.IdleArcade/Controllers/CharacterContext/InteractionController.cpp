@@ -16,7 +16,8 @@ namespace KorvaltCore::IdleArcade {
 
 namespace {
 
-/// A shorter move is a twitch of the finger, which must not fire the same items again.
+/// A walk that never takes the character farther than this from where it started is a twitch of the finger, which must
+/// not fire the same items again.
 constexpr float MinWalkedDistance = 0.25f;
 
 InteractItem* ItemOf(const Collider* collider) {
@@ -51,6 +52,17 @@ void InteractionController::Construct() {
     view.surroundSensor()->onTriggerEnter.Add(this, &InteractionController::OnSensorTouch);
 }
 
+void InteractionController::Tick() {
+    if (interactor->view->isMoving()) {
+        TrackWalk();
+    }
+}
+
+void InteractionController::TrackWalk() {
+    const float distance = glm::distance(interactor->view->transform()->position(), _startMovingPosition);
+    _farthestFromStart = std::max(_farthestFromStart, distance);
+}
+
 void InteractionController::OnStartMoving() {
     Tween::Kill(this);
     for (const HubPtr& group : std::exchange(_interactionHubs, {})) {
@@ -64,14 +76,16 @@ void InteractionController::OnStartMoving() {
     }
     _repeatableItems.clear();
     _startMovingPosition = interactor->view->transform()->position();
+    _farthestFromStart = 0;
 }
 
 void InteractionController::OnStopMoving() {
     _interactItemsResult.clear();
-    const InteractorCharacterView& view = *interactor->view;
-    if (glm::distance(view.transform()->position(), _startMovingPosition) <= MinWalkedDistance) {
+    TrackWalk();
+    if (_farthestFromStart <= MinWalkedDistance) {
         return;
     }
+    const InteractorCharacterView& view = *interactor->view;
     const SphereCollider& sensor = *view.surroundSensor();
     const int found =
         Physics::OverlapSphere(sensor.transform()->TransformPoint(sensor.center()), sensor.radius(), _surroundings);

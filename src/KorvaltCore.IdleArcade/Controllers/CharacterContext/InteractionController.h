@@ -19,10 +19,11 @@ public:
 };
 
 /// Watches one character's sensor and its starts and stops, picks the items to fire, and fires them.
-class InteractionController final : public ControllerInternal {
+class InteractionController final : public Implements<ControllerInternal, ITickable> {
 public:
     void Inject(Injector& inject) override;
     void Construct() override;
+    void Tick() override;
 
 private:
     /// Items that fire together, and their fill pop-ups. It lasts until the character next starts to move.
@@ -32,6 +33,7 @@ private:
     };
     using HubPtr = std::shared_ptr<InteractionHub>;
 
+    void TrackWalk();
     void OnStartMoving();
     void OnStopMoving();
     void OnSensorTouch(Collider* collider);
@@ -57,6 +59,8 @@ private:
     std::vector<Ref<InteractItem>> _stopInteractionItems; // one entry for every firing
     std::vector<Ref<InteractItem>> _repeatableItems;
     Vector3 _startMovingPosition;
+    /// How far the walk has taken the character from where it started. A walk there and back is still a walk.
+    float _farthestFromStart = 0;
 };
 
 }
