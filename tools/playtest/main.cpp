@@ -3,6 +3,7 @@
 #include "Core/Time.h"
 #include "Game/Game.h"
 #include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "Host/HeadlessHost.h"
 #include "Host/OffscreenDisplay.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -39,6 +41,8 @@ using Clock = std::chrono::steady_clock;
 
 /// How long the cover over a freshly loaded scene takes to lift.
 constexpr double CoverSeconds = 1;
+/// How long newly unpacked furniture takes to pop up to its full size.
+constexpr double UnpackSeconds = 0.6;
 
 enum class Goal { None, Start, FirstSale, Tutorial, Complete };
 
@@ -239,6 +243,7 @@ int Play(const Options& options) {
     bool started = false;
     double runningSince = 0;
     bool playing = false;
+    std::optional<double> unpackedAt;
     const double limit = options.minutes * 60;
 
     while (Time::timeAsDouble() < limit) {
@@ -292,6 +297,13 @@ int Play(const Options& options) {
         }
         if (Time::timeAsDouble() - tally.lastPurchaseAt > 45 && tally.purchases == 0) {
             milestone("store");
+        }
+        // A crate has become furniture on its stand; the shot waits for it to have popped up.
+        if (!unpackedAt && Scenes::Get().FindComponent<ExhibitionSlotItem>()) {
+            unpackedAt = Time::timeAsDouble();
+        }
+        if (unpackedAt && Time::timeAsDouble() - *unpackedAt >= UnpackSeconds) {
+            milestone("furniture");
         }
         if (errand.kind == Playtest::Errand::Kind::Serve) {
             milestone("queue");

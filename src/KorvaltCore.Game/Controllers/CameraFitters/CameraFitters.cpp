@@ -7,6 +7,7 @@ namespace KorvaltCore::Game {
 
 CONTENT_TYPE(CameraFitterByWorldWidth);
 CONTENT_TYPE(CameraFitterZByScreenRatio);
+CONTENT_TYPE(CameraFramingFitterByWorldWidth);
 
 void CameraFitter::Describe(Fields& fields) {
     fields("_updateMethod", _updateMethod);
@@ -31,6 +32,24 @@ void CameraFitterByWorldWidth::UpdateInternal() {
     _frustumHeight = std::max(width, minWidth) * multiplier / cam->aspect();
     _distance = _frustumHeight / 2 / std::tan(cam->fieldOfView / 2 * Math::Deg2Rad);
     transform()->SetPosition(Vectors::Right * centerX - transform()->forward() * _distance);
+}
+
+void CameraFramingFitterByWorldWidth::Describe(Fields& fields) {
+    CameraFitter::Describe(fields);
+    fields("width", width);
+    fields("minDistance", minDistance);
+}
+
+void CameraFramingFitterByWorldWidth::UpdateInternal() {
+    auto* camera = GetComponent<VirtualCamera>();
+    CameraFraming* framing = camera ? camera->framing() : nullptr;
+    const Vector2 screen = Screen::size();
+    if (!framing || screen.x <= 0 || screen.y <= 0) {
+        return;
+    }
+    const float frustumHeight = width * screen.y / screen.x;
+    const float distance = frustumHeight / 2 / std::tan(camera->fieldOfView / 2 * Math::Deg2Rad);
+    framing->cameraDistance = std::max(distance, minDistance);
 }
 
 void CameraFitterZByScreenRatio::Describe(Fields& fields) {
