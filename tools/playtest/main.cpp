@@ -39,8 +39,6 @@ using namespace GameCore::GameScene;
 using KorvaltCore::Game::LevelManager;
 using Clock = std::chrono::steady_clock;
 
-/// How long the cover over a freshly loaded scene takes to lift.
-constexpr double CoverSeconds = 1;
 /// How long newly unpacked furniture takes to pop up to its full size.
 constexpr double UnpackSeconds = 0.6;
 
@@ -240,8 +238,6 @@ int Play(const Options& options) {
         }
     };
     std::mt19937_64 hitches(options.seed ^ 0x5eedull);
-    bool started = false;
-    double runningSince = 0;
     bool playing = false;
     std::optional<double> unpackedAt;
     const double limit = options.minutes * 60;
@@ -258,12 +254,8 @@ int Play(const Options& options) {
             continue;
         }
         watcher.Attach();
-        if (!started) {
-            started = true;
-            runningSince = Time::unscaledTimeAsDouble();
-        }
-        // The store is there; it counts as started once the cover over it has lifted.
-        if (!shot.contains("start") && Time::unscaledTimeAsDouble() - runningSince >= CoverSeconds) {
+        // The store is there: the loader has gone, and the cover that hid the change of scene lifted behind it.
+        if (!shot.contains("start")) {
             milestone("start");
             if (options.until == Goal::Start) {
                 tally.reached = true;
