@@ -110,6 +110,15 @@ TEST_F(VirtualCamerasTest, AFramingFitterKeepsTheWidthOfTheWorldOnEveryScreen) {
     EXPECT_NEAR(spawnFitted()->cameraDistance, 10, 1e-4f);
     Screen::Resize({1600, 900});
     EXPECT_EQ(spawnFitted()->cameraDistance, 4);
+
+    Screen::Resize({500, 800});
+    const CameraFraming* pitched =
+        Spawn(R"({"rotation": [45, 0, 0], "components": {"VirtualCamera": {"fieldOfView": 45},
+        "CameraFraming": {}, "CameraFramingFitterByWorldWidth": {"width": 10, "nearestGroundZ": -6}}})")
+            ->GetComponent<CameraFraming>();
+    // The bottom edge of the screen meets the ground 8 short of the framed point.
+    EXPECT_NEAR(pitched->focusMin.z, 2, 1e-3f);
+    EXPECT_EQ(phone->focusMin.z, -std::numeric_limits<float>::infinity()) << "no ground limit, no hold";
 }
 
 }

@@ -38,6 +38,7 @@ void CameraFramingFitterByWorldWidth::Describe(Fields& fields) {
     CameraFitter::Describe(fields);
     fields("width", width);
     fields("minDistance", minDistance);
+    fields("nearestGroundZ", nearestGroundZ);
 }
 
 void CameraFramingFitterByWorldWidth::UpdateInternal() {
@@ -50,6 +51,15 @@ void CameraFramingFitterByWorldWidth::UpdateInternal() {
     const float frustumHeight = width * screen.y / screen.x;
     const float distance = frustumHeight / 2 / std::tan(camera->fieldOfView / 2 * Math::Deg2Rad);
     framing->cameraDistance = std::max(distance, minDistance);
+
+    // The ray through the bottom edge of the screen meets the ground this far ahead of the framed point's foot.
+    const float pitch = std::asin(-transform()->forward().y);
+    const float bottomRay = pitch + camera->fieldOfView / 2 * Math::Deg2Rad;
+    if (std::isfinite(nearestGroundZ) && pitch > 0 && bottomRay < Math::Pi / 2) {
+        const float height = framing->trackedOffset.y + framing->cameraDistance * std::sin(pitch);
+        const float bottomAhead = height / std::tan(bottomRay) - framing->cameraDistance * std::cos(pitch);
+        framing->focusMin.z = nearestGroundZ - bottomAhead;
+    }
 }
 
 void CameraFitterZByScreenRatio::Describe(Fields& fields) {
