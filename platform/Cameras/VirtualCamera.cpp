@@ -20,6 +20,8 @@ void CameraFraming::Describe(Fields& fields) {
     fields("cameraDistance", cameraDistance);
     fields("trackedOffset", trackedOffset);
     fields("damping", damping);
+    fields("focusMin", focusMin);
+    fields("focusMax", focusMax);
 }
 
 void CameraNoise::Describe(Fields& fields) {
@@ -63,7 +65,8 @@ VirtualCamera* VirtualCamera::Foremost() {
 
 CameraView VirtualCamera::Advance(float seconds) {
     if (_framing && follow) {
-        const Vector3 target = follow->position() + _framing->trackedOffset;
+        const Vector3 target =
+            glm::clamp(follow->position() + _framing->trackedOffset, _framing->focusMin, _framing->focusMax);
         const bool lags = previousStateIsValid && _framed == follow && _framing->damping > 0;
         _focus = lags ? Math::Lerp(target, _focus, std::exp(-seconds / _framing->damping)) : target;
         _framed = follow;

@@ -3,6 +3,8 @@
 #include "Core/Math.h"
 #include "Scene/Transform.h"
 
+#include <limits>
+
 /// Keeps a virtual camera at a distance from what it follows, with that target in the middle of the picture. The
 /// camera keeps its own rotation, so turning it circles the target.
 class CameraFraming final : public Component {
@@ -14,6 +16,9 @@ public:
     Vector3 trackedOffset;
     /// About how many seconds the camera lags behind.
     float damping = 0.15f;
+    /// The framed point stays within these, in world axes, however far the target walks.
+    Vector3 focusMin{-std::numeric_limits<float>::infinity()};
+    Vector3 focusMax{std::numeric_limits<float>::infinity()};
 };
 
 /// Shakes the picture of a virtual camera. It never draws on the game's random numbers.

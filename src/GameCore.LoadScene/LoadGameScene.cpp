@@ -3,6 +3,7 @@
 #include "Content/SceneLoading.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
+#include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "Scene/Scene.h"
 #include "UI/UITween.h"
 
@@ -16,6 +17,13 @@ using KorvaltCore::Game::LevelManager;
 
 constexpr float SettleSeconds = 0.1f;
 constexpr float FadeSeconds = 0.3f;
+
+/// The framework's scene-change cover, which is up from the first frame until the level is ready.
+bool TransitionCoverUp() {
+    const auto* manager = Scenes::Get().FindComponent<KorvaltCore::Game::TransitionOverlayManager>();
+    const KorvaltCore::Game::TransitionOverlay* cover = manager ? manager->overlay() : nullptr;
+    return cover && cover->sceneObject()->activeSelf();
+}
 
 }
 
@@ -66,6 +74,8 @@ Routine LoadGameScene::RunLoad() {
 
     co_await Until([] { return LevelManager::initialized(); });
     co_await Until([] { return LevelManager::instance().started(); });
+    // The cover lifts behind the loader, so that the store shows through one fade only.
+    co_await Until([] { return !TransitionCoverUp(); });
     Scenes& scenes = Scenes::Get();
     scenes.SetActive(scenes.Find(KorvaltCore::Game::KCStr::GameScene));
     co_await UITween::Fade(_group, 0, FadeSeconds).Ease(Ease::Linear).Link(this);

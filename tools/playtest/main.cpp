@@ -3,6 +3,7 @@
 #include "Core/Time.h"
 #include "Game/Game.h"
 #include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "Host/HeadlessHost.h"
 #include "Host/OffscreenDisplay.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -37,8 +39,8 @@ using namespace GameCore::GameScene;
 using KorvaltCore::Game::LevelManager;
 using Clock = std::chrono::steady_clock;
 
-/// How long the cover over a freshly loaded scene takes to lift.
-constexpr double CoverSeconds = 1;
+/// How long newly unpacked furniture takes to pop up to its full size.
+constexpr double UnpackSeconds = 0.6;
 
 enum class Goal { None, Start, FirstSale, Tutorial, Complete };
 
@@ -236,9 +238,8 @@ int Play(const Options& options) {
         }
     };
     std::mt19937_64 hitches(options.seed ^ 0x5eedull);
-    bool started = false;
-    double runningSince = 0;
     bool playing = false;
+    std::optional<double> unpackedAt;
     const double limit = options.minutes * 60;
 
     while (Time::timeAsDouble() < limit) {
@@ -253,12 +254,8 @@ int Play(const Options& options) {
             continue;
         }
         watcher.Attach();
-        if (!started) {
-            started = true;
-            runningSince = Time::unscaledTimeAsDouble();
-        }
-        // The store is there; it counts as started once the cover over it has lifted.
-        if (!shot.contains("start") && Time::unscaledTimeAsDouble() - runningSince >= CoverSeconds) {
+        // The store is there: the loader has gone, and the cover that hid the change of scene lifted behind it.
+        if (!shot.contains("start")) {
             milestone("start");
             if (options.until == Goal::Start) {
                 tally.reached = true;
@@ -292,6 +289,13 @@ int Play(const Options& options) {
         }
         if (Time::timeAsDouble() - tally.lastPurchaseAt > 45 && tally.purchases == 0) {
             milestone("store");
+        }
+        // A crate has become furniture on its stand; the shot waits for it to have popped up.
+        if (!unpackedAt && Scenes::Get().FindComponent<ExhibitionSlotItem>()) {
+            unpackedAt = Time::timeAsDouble();
+        }
+        if (unpackedAt && Time::timeAsDouble() - *unpackedAt >= UnpackSeconds) {
+            milestone("furniture");
         }
         if (errand.kind == Playtest::Errand::Kind::Serve) {
             milestone("queue");

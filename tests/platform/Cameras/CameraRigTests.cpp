@@ -53,7 +53,7 @@ TEST_F(CameraRigTest, BlendsToTheForemostCameraEvenWhilePaused) {
     EXPECT_THAT(cuts, ElementsAre("Main 0", "Side 1", "Main 1", "Main 1"));
 }
 
-TEST_F(CameraRigTest, FollowsWithALagCirclesItsTargetAndShakes) {
+TEST_F(CameraRigTest, FollowsWithALagCirclesItsTargetWithinItsBoxAndShakes) {
     main->follow->SetPosition({4, 0, 0});
     Step(9);
     EXPECT_THAT(eye(), IsAt(2.53f, 0, -10, 0.01f));
@@ -63,6 +63,12 @@ TEST_F(CameraRigTest, FollowsWithALagCirclesItsTargetAndShakes) {
     main->transform()->SetEulerAngles({0, 90, 0});
     Step();
     EXPECT_THAT(eye(), IsAt(-1, 0, 0));
+
+    main->framing()->focusMin = {-2, -1, -3};
+    main->framing()->focusMax = {2, 1, 3};
+    main->previousStateIsValid = false;
+    Step();
+    EXPECT_THAT(eye(), IsAt(-3, 0, 0)) << "the framed point stays in its box";
 
     main->noise()->amplitudeGain = 5;
     EXPECT_TRUE(RunUntil([&] { return Math::Angle(brain->transform()->forward(), Vectors::Right) > 1; }, 0.2s));

@@ -1,6 +1,7 @@
 #include "GameCore.LoadScene/LoadGameScene.h"
 
 #include "Content/SceneLoading.h"
+#include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "LevelSupport/LevelTest.h"
 #include "Rendering/Screen.h"
 
@@ -27,10 +28,18 @@ protected:
 TEST_F(LoadGameSceneTest, TheBarFollowsTheLoadAndJumpsToItsMarksThenTheLoaderFadesAndGoes) {
     std::vector<float> shown;
     bool gameSceneActiveWhileShown = false;
+    bool coverSeen = false;
+    bool coverShownThroughTheLoader = false;
     while (loader && shown.size() < 2000) {
         Step();
         if (bar && (shown.empty() || shown.back() != bar->value())) {
             shown.push_back(bar->value());
+        }
+        const auto* covers = Scenes::Get().FindComponent<TransitionOverlayManager>();
+        if (const TransitionOverlay* cover = covers ? covers->overlay() : nullptr; cover && loader) {
+            coverSeen = true;
+            coverShownThroughTheLoader |=
+                cover->sceneObject()->activeSelf() && loader->GetComponent<CanvasGroup>()->alpha < 1;
         }
         if (loader && Scenes::Get().Find(KCStr::GameScene) && level() && level()->started()) {
             gameSceneActiveWhileShown = true;
@@ -38,6 +47,8 @@ TEST_F(LoadGameSceneTest, TheBarFollowsTheLoadAndJumpsToItsMarksThenTheLoaderFad
     }
     ASSERT_TRUE(loader.IsDestroyed()) << "the loader unloads itself";
     EXPECT_TRUE(gameSceneActiveWhileShown) << "it stays up until the level has run";
+    EXPECT_TRUE(coverSeen);
+    EXPECT_FALSE(coverShownThroughTheLoader) << "the scene-change cover lifts behind the loader";
     EXPECT_EQ(Scenes::Get().active()->name(), KCStr::GameScene);
     ASSERT_GE(shown.size(), 2u);
     EXPECT_TRUE(std::ranges::is_sorted(shown));
@@ -55,8 +66,7 @@ TEST_F(LoadGameSceneTest, TheGameTakesTouchesWhileTheLoaderStillFades) {
     const SceneObject* hit = EventSystem::Raycast(Screen::size() / 2.0f);
     ASSERT_TRUE(hit);
     EXPECT_FALSE(hit->transform()->IsChildOf(loader->transform())) << hit->path();
-    RunFor(0.5s);
-    EXPECT_TRUE(loader.IsDestroyed());
+    EXPECT_TRUE(RunUntil([&] { return loader.IsDestroyed(); }, 2s));
 }
 }
 }

@@ -96,5 +96,30 @@ TEST_F(VirtualCamerasTest, FittersFollowTheShapeOfTheScreen) {
     EXPECT_THAT(fitted->GetChild(1)->position(), IsAt(0, 1, -2));
 }
 
+TEST_F(VirtualCamerasTest, AFramingFitterKeepsTheWidthOfTheWorldOnEveryScreen) {
+    const auto spawnFitted = [&] {
+        return Spawn(R"({"components": {"VirtualCamera": {"fieldOfView": 90}, "CameraFraming": {"cameraDistance": 30},
+            "CameraFramingFitterByWorldWidth": {"width": 10, "minDistance": 4}}})")
+            ->GetComponent<CameraFraming>();
+    };
+    Screen::Resize({500, 800});
+    const CameraFraming* phone = spawnFitted();
+    EXPECT_NEAR(phone->cameraDistance, 8, 1e-4f); // a frustum 16 high at 90 degrees
+    Screen::Resize({500, 1000});
+    EXPECT_NEAR(phone->cameraDistance, 8, 1e-4f) << "it fits when it wakes, not every frame";
+    EXPECT_NEAR(spawnFitted()->cameraDistance, 10, 1e-4f);
+    Screen::Resize({1600, 900});
+    EXPECT_EQ(spawnFitted()->cameraDistance, 4);
+
+    Screen::Resize({500, 800});
+    const CameraFraming* pitched =
+        Spawn(R"({"rotation": [45, 0, 0], "components": {"VirtualCamera": {"fieldOfView": 45},
+        "CameraFraming": {}, "CameraFramingFitterByWorldWidth": {"width": 10, "nearestGroundZ": -6}}})")
+            ->GetComponent<CameraFraming>();
+    // The bottom edge of the screen meets the ground 8 short of the framed point.
+    EXPECT_NEAR(pitched->focusMin.z, 2, 1e-3f);
+    EXPECT_EQ(phone->focusMin.z, -std::numeric_limits<float>::infinity()) << "no ground limit, no hold";
+}
+
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cameras/VirtualCamera.h"
 #include "KorvaltCore.Game/Module.h"
 #include "KorvaltCore.Plugins/Enums.h"
 #include "Rendering/Camera.h"
@@ -42,6 +43,25 @@ protected:
 private:
     float _distance = 0;
     float _frustumHeight = 0;
+};
+
+/// Pulls a virtual camera's framing back until a width of the world round the framed point fills the screen, so that a
+/// tall phone sees as much of the level from side to side as a short one. For a camera that looks along +z at a target
+/// on the ground, it can also hold the framed point back so that the bottom of the screen shows no ground nearer than
+/// `nearestGroundZ`. It fits once when it wakes, before the main camera's distance controller takes that distance as
+/// its default, and again on `UpdateSelf()`.
+class CameraFramingFitterByWorldWidth final : public CameraFitter {
+public:
+    void Describe(Fields& fields) override;
+
+    float width = 12;
+    /// Keeps a wide screen from pulling the camera in too close.
+    float minDistance = 10;
+    float nearestGroundZ = -std::numeric_limits<float>::infinity();
+
+protected:
+    void Awake() override { UpdateInternal(); }
+    void UpdateInternal() override;
 };
 
 /// Shifts along z in proportion to the screen's ratio of width to height.
