@@ -197,7 +197,16 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
     if (CloseDialog(gameSeconds)) {
         return _errand;
     }
+    if (_chaos && gameSeconds < _wanderUntil) {
+        Wander(gameSeconds);
+        return _errand;
+    }
     if (Paying()) {
+        // A restless player walks off a spot while it is still taking the money, and comes back.
+        if (_chaos && Chance(0.01f)) {
+            StartWander(gameSeconds);
+            return _errand;
+        }
         Lift();
         _progressAt = gameSeconds;
         return _errand;
@@ -306,6 +315,10 @@ void Player::Lift() {
     }
 }
 
+bool Player::Chance(float share) {
+    return std::uniform_real_distribution<float>(0, 1)(_random) < share;
+}
+
 bool Player::Wander(float gameSeconds) {
     if (gameSeconds < _wanderUntil) {
         SteerTowards({0, 0, 0}, Vector3(_wanderDirection.x, 0, _wanderDirection.y));
@@ -315,14 +328,26 @@ bool Player::Wander(float gameSeconds) {
     if (_wanderUntil >= 0 && gameSeconds - _wanderUntil < 4) {
         return false;
     }
+    if (!_down && unit(_random) < 0.005f) {
+        // A stray tap somewhere on the screen.
+        const Vector2 point(unit(_random) * Screen::size().x, unit(_random) * Screen::size().y);
+        Input::Get().Press(point);
+        Input::Get().Release(point);
+        return true;
+    }
     if (unit(_random) < 0.01f) {
-        const float angle = unit(_random) * 6.2831853f;
-        _wanderDirection = {std::cos(angle), std::sin(angle)};
-        _wanderUntil = gameSeconds + 0.4f + unit(_random);
-        Lift();
+        StartWander(gameSeconds);
         return true;
     }
     return false;
+}
+
+void Player::StartWander(float gameSeconds) {
+    std::uniform_real_distribution<float> unit(0, 1);
+    const float angle = unit(_random) * 6.2831853f;
+    _wanderDirection = {std::cos(angle), std::sin(angle)};
+    _wanderUntil = gameSeconds + 0.4f + unit(_random);
+    Lift();
 }
 
 }

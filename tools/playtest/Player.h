@@ -40,8 +40,10 @@ private:
     bool CloseDialog(float gameSeconds);
     void SteerTowards(Vector3 from, Vector3 to);
     void Lift();
-    /// A stretch of random dragging, as a careless player would.
+    /// A stretch of random dragging or a stray tap, as a careless player would.
     bool Wander(float gameSeconds);
+    void StartWander(float gameSeconds);
+    bool Chance(float share);
 
     Errand _errand;
     float _decidedAt = -1;

@@ -355,7 +355,8 @@ int main(int argc, char** argv) try {
         ->option_text("start|first-sale|tutorial|complete");
     parser.add_option("--minutes", options.minutes, "Game time to play at most")->check(CLI::PositiveNumber);
     parser.add_flag("--trace", options.trace, "Prints what the player is doing every two seconds");
-    parser.add_flag("--chaos", options.chaos, "Mixes in random steering and frame hitches");
+    parser.add_flag("--chaos", options.chaos,
+                    "Mixes in random steering, stray taps, stepping off mid-payment and frame hitches");
     parser.add_option("--shots", options.shotsDir, "Draws offscreen and writes a PNG at each milestone")
         ->option_text("DIR");
     parser.add_option("--size", options.size, "The screen's size, such as 1080x2400")

@@ -228,9 +228,13 @@ TEST_F(WindowTest, AGlassScreenPopsItsItemsInAfterItsFade) {
 
 TEST_F(WindowTest, TheStartScreenFadesOnceLetsTouchesThroughAtOnceAndThenGoes) {
     WriteContent("Start", R"({"components": {"RectTransform": {"anchor": "Stretch"}, "CanvasGroup": {},
-        "Image": {"color": "sun"}, "LevelStartWindow": {"_activeAtStart": true, "hideDuration": 0.5}}})");
+        "Image": {"color": "sun"}, "LevelStartWindow": {"_activeAtStart": true, "hideDuration": 0.5}},
+        "children": [{"name": "Menu", "children": [{"name": "Settings", "active": false,
+            "components": {"RectTransform": {}, "UserSettingsView": {"_content": "@."}}}]}]})");
     const Ref start = factory->Create(Resources::Load<LevelStartWindow>("Start"));
     Step();
+    ASSERT_TRUE(start->userSettingsView()) << "it finds its settings panel although the panel is hidden";
+    EXPECT_EQ(start->userSettingsView()->name(), "Settings");
     auto* group = start->GetComponent<CanvasGroup>();
     EXPECT_TRUE(start->shown());
     EXPECT_EQ(group->alpha, 1);

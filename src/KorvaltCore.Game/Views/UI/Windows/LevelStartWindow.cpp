@@ -45,6 +45,13 @@ void LevelStartWindow::Hide(float delay) {
         .OnComplete({this, &LevelStartWindow::CompleteHide});
 }
 
+UserSettingsView* LevelStartWindow::userSettingsView() {
+    if (!_userSettingsView) {
+        _userSettingsView = GetComponentInChildren<UserSettingsView>(/*includeInactive*/ true);
+    }
+    return _userSettingsView;
+}
+
 void LevelStartWindow::CompleteHide() {
     hideCompleteSignal().Dispatch(this);
     if (destroyWhenHide) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KorvaltCore.Game/Views/UI/UserSettingsViews.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIWindow.h"
 #include "Tweening/Ease.h"
 #include "UI/CanvasGroup.h"
@@ -23,6 +24,8 @@ public:
     void Show(float delay) override;
     /// Does nothing unless it is shown. Touches go through it at once, while it fades in game time.
     void Hide(float delay) override;
+    /// The settings panel among its children, hidden ones too; the controls authored beside it open and close it.
+    UserSettingsView* userSettingsView();
 
     bool destroyWhenHide = true;
     float hideDuration = 0.75f;
@@ -33,6 +36,7 @@ private:
     void CompleteHide();
 
     Ref<CanvasGroup> _group;
+    Ref<UserSettingsView> _userSettingsView;
 };
 
 }
