@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 /// What a finger does, through the real input queue. Each gesture runs the frames that it takes. Points are pixels from
 /// the lower left of the screen.
 ///
@@ -64,5 +66,52 @@ template <class Pointer>
     TapAt(*point);
     return testing::AssertionSuccess();
 }
+
+/// A finger on the on-screen joystick. It goes down at `home` on the first lean and stays down until `Lift`; a
+/// lean of length 1 in the world's x and z walks at full speed, since the camera looks along +z.
+class JoystickFinger {
+public:
+    /// By default it goes down mid-screen on the headless host and leans within the joystick's reach, so that its base
+    /// stays put.
+    explicit JoystickFinger(Vector2 home = {270, 300}, float reach = 55) : _home(home), _reach(reach) {}
+
+    /// Leans that way for one frame.
+    void Steer(Vector3 direction) {
+        if (!_down) {
+            _down = true;
+            Press(_home);
+        }
+        MoveTo(_home + Vector2(direction.x, direction.z) * _reach);
+    }
+
+    void Lift() {
+        if (_down) {
+            _down = false;
+            Release();
+        }
+    }
+
+    /// Walks the body there and lets go; false if it is not within `tolerance` after that many frames.
+    [[nodiscard]] bool WalkTo(const Transform& body, Vector3 target, float tolerance, int maxFrames) {
+        bool arrived = false;
+        for (int frame = 0; frame < maxFrames && !arrived; ++frame) {
+            Vector3 away = target - body.position();
+            away.y = 0;
+            const float distance = glm::length(away);
+            arrived = distance <= tolerance;
+            if (!arrived) {
+                // Slows down near the end, so as not to overshoot.
+                Steer(away / distance * std::clamp(distance, 0.35f, 1.0f));
+            }
+        }
+        Lift();
+        return arrived;
+    }
+
+private:
+    Vector2 _home;
+    float _reach;
+    bool _down = false;
+};
 
 }

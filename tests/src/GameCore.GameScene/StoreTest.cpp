@@ -11,15 +11,6 @@
 
 namespace GameCore::GameScene {
 
-namespace {
-
-/// Where the finger goes down, in pixels of the headless screen.
-constexpr Vector2 FingerHome{270, 300};
-/// How far the finger leans for a full-speed walk; the camera looks along +z, so screen up is forward.
-constexpr float FingerReach = 55;
-
-}
-
 void StoreTest::BootStore() {
     Boot();
     RunFor(1.5s); // until the cover has lifted
@@ -73,33 +64,8 @@ int StoreTest::carried() const {
     return Resolve<InteractorCharactersCollection>()->mainCharacterModel()->productsCarriersController->CountAll();
 }
 
-void StoreTest::Steer(Vector3 direction) {
-    const Vector2 lean = FingerHome + Vector2(direction.x, direction.z) * FingerReach;
-    if (!_fingerDown) {
-        _fingerDown = true;
-        Gestures::Press(FingerHome);
-    }
-    Gestures::MoveTo(lean);
-}
-
 bool StoreTest::WalkTo(Vector3 target, float tolerance) {
-    const Transform* body = player()->transform();
-    bool arrived = false;
-    for (int frame = 0; frame < 60 * 30 && !arrived; ++frame) {
-        Vector3 away = target - body->position();
-        away.y = 0;
-        const float distance = glm::length(away);
-        arrived = distance <= tolerance;
-        if (!arrived) {
-            // Slows down near the end, so as not to overshoot.
-            Steer(away / distance * std::clamp(distance, 0.35f, 1.0f));
-        }
-    }
-    if (_fingerDown) {
-        _fingerDown = false;
-        Gestures::Release();
-    }
-    return arrived;
+    return _finger.WalkTo(*player()->transform(), target, tolerance, 60 * 30);
 }
 
 }

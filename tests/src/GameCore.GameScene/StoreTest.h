@@ -5,6 +5,7 @@
 #include "GameCore.GameScene/UI/FurniturePresenterDialog.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "LevelSupport/LevelTest.h"
+#include "TestSupport/Gestures.h"
 
 namespace GameCore::GameScene {
 
@@ -37,9 +38,7 @@ protected:
     [[nodiscard]] bool WalkTo(Vector3 target, float tolerance = 0.3f);
 
 private:
-    void Steer(Vector3 direction);
-
-    bool _fingerDown = false;
+    Gestures::JoystickFinger _finger;
 };
 
 }

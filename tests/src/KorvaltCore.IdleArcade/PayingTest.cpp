@@ -9,12 +9,6 @@ namespace KorvaltCore::IdleArcade {
 
 namespace {
 
-/// Where the finger goes down, in pixels of the headless screen.
-constexpr Vector2 FingerHome{270, 300};
-/// How far the finger leans for a full-speed walk: within the joystick's reach, so that its base stays put. The
-/// camera looks along +z, so screen up is forward.
-constexpr float FingerReach = 55;
-
 class PayingFixtureInstaller final : public Installer {
 public:
     void InstallBindings() override {
@@ -133,41 +127,15 @@ MainCharacterView* PayingTest::player() const {
     return Resolve<InteractorCharactersCollection>()->mainCharacterView();
 }
 
-void PayingTest::Steer(Vector3 direction) {
-    const Vector2 lean = FingerHome + Vector2(direction.x, direction.z) * FingerReach;
-    if (!_fingerDown) {
-        _fingerDown = true;
-        Gestures::Press(FingerHome);
-    }
-    Gestures::MoveTo(lean);
-}
-
 bool PayingTest::WalkTo(Vector3 target, float tolerance, int maxFrames) {
-    const Transform* body = player()->transform();
-    bool arrived = false;
-    for (int frame = 0; frame < maxFrames && !arrived; ++frame) {
-        Vector3 away = target - body->position();
-        away.y = 0;
-        const float distance = glm::length(away);
-        arrived = distance <= tolerance;
-        if (!arrived) {
-            // Slows down near the end, so as not to overshoot.
-            Steer(away / distance * std::clamp(distance, 0.35f, 1.0f));
-        }
-    }
-    if (_fingerDown) {
-        _fingerDown = false;
-        Gestures::Release();
-    }
-    return arrived;
+    return _finger.WalkTo(*player()->transform(), target, tolerance, maxFrames);
 }
 
 void PayingTest::WalkFor(Vector3 direction, Duration time) {
     for (int frame = 0; frame < static_cast<int>(time.count() * 60); ++frame) {
-        Steer(direction);
+        _finger.Steer(direction);
     }
-    _fingerDown = false;
-    Gestures::Release();
+    _finger.Lift();
 }
 
 }

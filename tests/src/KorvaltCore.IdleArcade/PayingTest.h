@@ -7,6 +7,7 @@
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/SequentialOpeningUnitsController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "LevelSupport/LevelTest.h"
+#include "TestSupport/Gestures.h"
 
 namespace KorvaltCore::IdleArcade {
 
@@ -66,10 +67,8 @@ protected:
     int startMoney = 0;
 
 private:
-    void Steer(Vector3 direction);
-
     std::string _level;
-    bool _fingerDown = false;
+    Gestures::JoystickFinger _finger;
 };
 
 }

@@ -89,29 +89,40 @@ void ActionAttentionAnimationController::AnimateCameraRotateY(VirtualCamera* vir
 void ActionAttentionAnimationController::AnimateScaleUpAndPulse(Transform* attentionGrabber, float cameraDistance,
                                                                 Callback<> onReady, Callback<> onStart,
                                                                 Callback<> onComplete, int startDelay) {
-    VirtualCamera* camera = GetCamera();
-    if (!camera) {
-        return;
+    if (VirtualCamera* camera = GetCamera()) {
+        Present(attentionGrabber, camera, cameraDistance, &ActionAttentionAnimationController::GrowIn,
+                std::move(onReady), std::move(onStart), std::move(onComplete), startDelay);
     }
-    const Ref<Transform> grabber = attentionGrabber;
-    const Ref<VirtualCamera> taken = camera;
-    Animate({this,
-             [=, this] {
-                 if (!grabber || !taken) {
-                     OnAnimationComplete();
-                     return;
-                 }
-                 SetAttentionGrabber(taken, grabber, cameraDistance);
-                 onStart();
-                 GrowIn(grabber, taken, onReady, onComplete);
-             }},
-            startDelay);
 }
 
 void ActionAttentionAnimationController::AnimateScaleUpAndPulse(Transform* attentionGrabber,
                                                                 VirtualCamera* virtualCamera, Callback<> onReady,
                                                                 Callback<> onStart, Callback<> onComplete,
                                                                 int startDelay) {
+    Present(attentionGrabber, virtualCamera, std::nullopt, &ActionAttentionAnimationController::GrowIn,
+            std::move(onReady), std::move(onStart), std::move(onComplete), startDelay);
+}
+
+void ActionAttentionAnimationController::AnimateConfettiAndPulse(Transform* attentionGrabber, float cameraDistance,
+                                                                 Callback<> onReady, Callback<> onStart,
+                                                                 Callback<> onComplete, int startDelay) {
+    if (VirtualCamera* camera = GetCamera()) {
+        Present(attentionGrabber, camera, cameraDistance, &ActionAttentionAnimationController::Confetti,
+                std::move(onReady), std::move(onStart), std::move(onComplete), startDelay);
+    }
+}
+
+void ActionAttentionAnimationController::AnimateConfettiAndPulse(Transform* attentionGrabber,
+                                                                 VirtualCamera* virtualCamera, Callback<> onReady,
+                                                                 Callback<> onStart, Callback<> onComplete,
+                                                                 int startDelay) {
+    Present(attentionGrabber, virtualCamera, std::nullopt, &ActionAttentionAnimationController::Confetti,
+            std::move(onReady), std::move(onStart), std::move(onComplete), startDelay);
+}
+
+void ActionAttentionAnimationController::Present(Transform* attentionGrabber, VirtualCamera* virtualCamera,
+                                                 std::optional<float> cameraDistance, Effect effect, Callback<> onReady,
+                                                 Callback<> onStart, Callback<> onComplete, int startDelay) {
     const Ref<Transform> grabber = attentionGrabber;
     const Ref<VirtualCamera> camera = virtualCamera;
     Animate({this,
@@ -120,8 +131,11 @@ void ActionAttentionAnimationController::AnimateScaleUpAndPulse(Transform* atten
                      OnAnimationComplete();
                      return;
                  }
+                 if (cameraDistance) {
+                     SetAttentionGrabber(camera, grabber, *cameraDistance);
+                 }
                  onStart();
-                 GrowIn(grabber, camera, onReady, onComplete);
+                 (this->*effect)(grabber, camera, onReady, onComplete);
              }},
             startDelay);
 }
@@ -143,46 +157,6 @@ void ActionAttentionAnimationController::GrowIn(Ref<Transform> grabber, Ref<Virt
                                   .OnComplete({this, [=, this] { PulseAndEnd(grabber, camera, onComplete); }});
                           }},
                          StartYaw, EndYaw, YawSeconds);
-}
-
-void ActionAttentionAnimationController::AnimateConfettiAndPulse(Transform* attentionGrabber, float cameraDistance,
-                                                                 Callback<> onReady, Callback<> onStart,
-                                                                 Callback<> onComplete, int startDelay) {
-    VirtualCamera* camera = GetCamera();
-    if (!camera) {
-        return;
-    }
-    const Ref<Transform> grabber = attentionGrabber;
-    const Ref<VirtualCamera> taken = camera;
-    Animate({this,
-             [=, this] {
-                 if (!grabber || !taken) {
-                     OnAnimationComplete();
-                     return;
-                 }
-                 SetAttentionGrabber(taken, grabber, cameraDistance);
-                 onStart();
-                 Confetti(grabber, taken, onReady, onComplete);
-             }},
-            startDelay);
-}
-
-void ActionAttentionAnimationController::AnimateConfettiAndPulse(Transform* attentionGrabber,
-                                                                 VirtualCamera* virtualCamera, Callback<> onReady,
-                                                                 Callback<> onStart, Callback<> onComplete,
-                                                                 int startDelay) {
-    const Ref<Transform> grabber = attentionGrabber;
-    const Ref<VirtualCamera> camera = virtualCamera;
-    Animate({this,
-             [=, this] {
-                 if (!grabber || !camera) {
-                     OnAnimationComplete();
-                     return;
-                 }
-                 onStart();
-                 Confetti(grabber, camera, onReady, onComplete);
-             }},
-            startDelay);
 }
 
 void ActionAttentionAnimationController::Confetti(Ref<Transform> grabber, Ref<VirtualCamera> camera, Callback<> onReady,

@@ -7,6 +7,7 @@
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
 
 #include <deque>
+#include <optional>
 
 namespace GameCore::GameScene {
 
@@ -64,6 +65,11 @@ private:
     void Animate(Callback<> onAnimate, int startDelay);
     void RunOrQueue(Callback<> onAnimate);
     void OnMainCameraActive();
+    using Effect = void (ActionAttentionAnimationController::*)(Ref<Transform>, Ref<VirtualCamera>, Callback<>,
+                                                                Callback<>);
+    /// Takes the camera's turn in the queue, frames the grabber when a distance is given, then plays the effect.
+    void Present(Transform* attentionGrabber, VirtualCamera* virtualCamera, std::optional<float> cameraDistance,
+                 Effect effect, Callback<> onReady, Callback<> onStart, Callback<> onComplete, int startDelay);
     void GrowIn(Ref<Transform> grabber, Ref<VirtualCamera> camera, Callback<> onReady, Callback<> onComplete);
     void Confetti(Ref<Transform> grabber, Ref<VirtualCamera> camera, Callback<> onReady, Callback<> onComplete);
     void PulseAndEnd(Ref<Transform> grabber, Ref<VirtualCamera> camera, Callback<> onComplete);
