@@ -2,6 +2,7 @@
 #include "GameCore.GameScene/LevelItems/Rooms/RoomFacades.h"
 #include "GameCore.GameScene/Models/ExhibitionSlotUnitModel.h"
 #include "GameCore.GameScene/Saves/TutorialPassedSaveProperty.h"
+#include "KorvaltCore.Game/Configs/UpgradePropertyDataConfig.h"
 #include "KorvaltCore.IdleArcade/Controllers/CharacterContext/ProductsCarriersController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
@@ -36,6 +37,11 @@ protected:
     }
     static ExhibitionStage* tierOf(ExhibitionUnitView* exhibition, int tier) { return (*exhibition->stages())[tier]; }
     static PaySectionState state(UnitView* unit) { return unit->paySection()->state(); }
+    /// What the price list asks at that level.
+    static int PriceAt(std::string_view config, int level) {
+        return Resources::Load<UpgradePropertyDataConfig>(fmt::format("Configs/Prices/{}", config))
+            ->valueConfig.CalculateToInt(level);
+    }
     ProductStorageUnitView* bedroomStorage() const {
         return Find<ProductStorageUnitView>("Storages/BedroomRow/Storage0");
     }
@@ -73,7 +79,7 @@ TEST_F(ShippedStoreTest, TheEighthLivingRoomSlotOpensTheBedroomWhoseCratesFillIt
     OpenSlots(exhibition("LivingRoom", 1));
     ASSERT_TRUE(RunUntil([&] { return state(bedroom) == PaySectionState::Unlocked; }, 10s));
     EXPECT_EQ(state(room("Office")), PaySectionState::Locked);
-    EXPECT_EQ(bedroom->paySection()->price(), 2000);
+    EXPECT_EQ(bedroom->paySection()->price(), PriceAt("Rooms", 1));
     ASSERT_TRUE(RunUntil(
         [&] { return Find<AssistantsHireSpotView>("Rooms/LivingRoom/HireSpot")->sceneObject()->activeSelf(); }, 10s))
         << "two open exhibitions bring the living room's hire spot";
@@ -84,16 +90,16 @@ TEST_F(ShippedStoreTest, TheEighthLivingRoomSlotOpensTheBedroomWhoseCratesFillIt
     ExhibitionUnitView* suite = exhibition("Bedroom", 0);
     ExhibitionUnitView* corner = exhibition("Bedroom", 1);
     ASSERT_TRUE(RunUntil([&] { return state(tierOf(suite, 0)->slots().front()) == PaySectionState::Unlocked; }, 5s));
-    EXPECT_EQ(tierOf(suite, 0)->slots().front()->paySection()->price(), 60);
+    EXPECT_EQ(tierOf(suite, 0)->slots().front()->paySection()->price(), PriceAt("BedroomSlotTier1", 1));
     EXPECT_EQ(state(corner), PaySectionState::Unlocked);
-    EXPECT_EQ(corner->paySection()->price(), 400);
+    EXPECT_EQ(corner->paySection()->price(), PriceAt("BedroomExhibition", 1));
     EXPECT_EQ(state(bedroomStorage()), PaySectionState::Hidden) << "the bedroom's row waits for its first slot";
 
     // The first slot brings the bedroom's crates; the player carries one from the hall into the room.
     ExhibitionSlotUnitView* bed = tierOf(suite, 0)->slots().front();
     Buy(bed);
     ASSERT_TRUE(RunUntil([&] { return state(bedroomStorage()) == PaySectionState::Unlocked; }, 10s));
-    EXPECT_EQ(bedroomStorage()->paySection()->price(), 250);
+    EXPECT_EQ(bedroomStorage()->paySection()->price(), PriceAt("BedroomStorage", 1));
     RunFor(2s);
     Buy(bedroomStorage());
     auto* crates = dynamic_cast<LimitedProductStorage*>(bedroomStorage()->productStorage());
