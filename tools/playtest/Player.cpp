@@ -142,17 +142,25 @@ Errand Player::Choose(int waitingToPay) const {
         return {Errand::Kind::Collect, desk->moneyStorageModule()->moneyStorage()->transform()->position(), false};
     }
 
-    // Crates in hand go to the nearest open, empty slot.
+    // Crates in hand go to the nearest open, empty slot that takes one of them: each room takes its own crates.
     std::vector<ExhibitionSlotUnitView*> emptySlots;
+    std::vector<ExhibitionSlotUnitView*> fillable;
+    const auto* hands = player->GetComponentInChildren<InteractorCharacterHandsProductsCarrier>();
     for (auto* slot : Scenes::Get().FindComponents<ExhibitionSlotUnitView>()) {
         if (slot->isActive && slot->model && !slot->model->IsFilled() && slot->spot() &&
             slot->spot()->sceneObject()->activeInHierarchy()) {
             emptySlots.push_back(slot);
+            const auto* takes = slot->GetComponentInChildren<ProductsCarrier>(true);
+            if (hands && takes && std::ranges::any_of(hands->products(), [&](const auto& product) {
+                    return takes->IsAccepting(product->dataConfig());
+                })) {
+                fillable.push_back(slot);
+            }
         }
     }
     const auto slotSpot = [](ExhibitionSlotUnitView* slot) { return slot->spot()->transform()->position(); };
-    if (carried > 0 && !emptySlots.empty()) {
-        return {Errand::Kind::Fill, slotSpot(*Nearest(at, emptySlots, slotSpot)), false};
+    if (!fillable.empty()) {
+        return {Errand::Kind::Fill, slotSpot(*Nearest(at, fillable, slotSpot)), false};
     }
 
     // Something to buy that the pocket covers.
@@ -172,7 +180,11 @@ Errand Player::Choose(int waitingToPay) const {
     // Empty hands with somewhere to put crates: fetch them.
     std::vector<LimitedProductStorage*> stocked;
     for (auto* storage : Scenes::Get().FindComponents<LimitedProductStorage>()) {
-        if (storage->Has() && storage->interactItem()) {
+        const bool wanted = std::ranges::any_of(emptySlots, [&](ExhibitionSlotUnitView* slot) {
+            const auto* takes = slot->GetComponentInChildren<ProductsCarrier>(true);
+            return takes && takes->IsAccepting(storage->dataConfig());
+        });
+        if (storage->Has() && storage->interactItem() && wanted) {
             stocked.push_back(storage);
         }
     }
