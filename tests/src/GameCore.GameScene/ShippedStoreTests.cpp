@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(ShippedStoreTest, TheEighthLivingRoomSlotOpensTheBedroomWhoseCratesFillItsSlotsAndWhoseTiersGrow) {
+TEST_F(ShippedStoreTest, EightOpenSlotsOpenTheNextRoomWhoseOwnCratesFillItsSlotsAndWhoseStandsGrow) {
     BootShippedStore();
     Gestures::TapAt({270, 300}); // play
     Resolve<PlayerSoftCurrencyCollectModel>()->Earn(100000);
@@ -134,11 +134,19 @@ TEST_F(ShippedStoreTest, TheEighthLivingRoomSlotOpensTheBedroomWhoseCratesFillIt
     EXPECT_TRUE(second->slots()[0]->model->IsFilled());
     EXPECT_EQ(state(room("Office")), PaySectionState::Locked) << "four bedroom slots are not yet eight";
 
+    // Four on the second stand make eight: the office opens, and two open stands bring the bedroom's hire spot.
+    auto* hireSpot = Find<AssistantsHireSpotView>("Rooms/Bedroom/Work/HireSpot");
+    EXPECT_FALSE(hireSpot->sceneObject()->activeSelf());
+    OpenSlots(corner);
+    ASSERT_TRUE(RunUntil([&] { return state(room("Office")) == PaySectionState::Unlocked; }, 10s));
+    EXPECT_EQ(room("Office")->paySection()->price(), PriceAt("Rooms", 2));
+    ASSERT_TRUE(RunUntil([&] { return hireSpot->sceneObject()->activeSelf(); }, 10s));
+    EXPECT_EQ(hireSpot->paySection()->price(), PriceAt("Assistants", 2)) << "the second room starts a level on";
+
     RebootStore();
     EXPECT_TRUE(room("Bedroom")->isActive);
     EXPECT_TRUE(tierOf(exhibition("Bedroom", 0), 1)->sceneObject()->activeSelf());
-    EXPECT_FALSE(Find<AssistantsHireSpotView>("Rooms/Bedroom/Work/HireSpot")->sceneObject()->activeSelf())
-        << "one open exhibition hires nobody yet";
+    EXPECT_EQ(state(room("Office")), PaySectionState::Unlocked);
 }
 
 }
