@@ -15,7 +15,7 @@ void VisitorTuner::Inject(Injector& inject) {
 void VisitorTuner::Construct() {
     ControllerInternal::Construct();
     productsAcceptController->productAcceptHandlers.emplace_back(this);
-    // Before everyone else, so that a visitor comes in already tuned.
+    // After everyone else, so that the tuner has the last word on how a visitor comes in.
     hub->Get<IASgnl::VisitorSignals::Spawn>().On(this, &VisitorTuner::OnSpawn)->Priority(-1000);
     hub->Get<IASgnl::VisitorSignals::Drop>().On(this, &VisitorTuner::OnDrop);
     hub->Get<IASgnl::VisitorSignals::ReachedWaitSpot>().On(this, &VisitorTuner::OnReachedWaitSpot);
