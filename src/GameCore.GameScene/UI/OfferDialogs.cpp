@@ -118,6 +118,7 @@ void PromotionDialog::Init() {
     _rvOfferPanel->Init(false);
     _rvOfferPanel->onRvClick.On(this, &PromotionDialog::OnRvClick);
     _rvOfferPanel->onContinueClick.On(this, &PromotionDialog::OnContinueClick);
+    SetReward(_amount, _multiplier);
 }
 
 void PromotionDialog::SetReward(int amount, int multiplier) {
@@ -186,6 +187,8 @@ void PromotionDialog::OnContinueClick() {
 
 void PromotionDialog::ShowContent(Sequence sequence) {
     _rvOfferPanel->AppearAllAnimation(sequence);
+    // A promotion is not declined: its continue button takes the plain amount.
+    _rvOfferPanel->btnNoThanks()->sceneObject()->SetActive(false);
 }
 
 }
