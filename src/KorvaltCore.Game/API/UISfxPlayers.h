@@ -17,4 +17,16 @@ public:
     virtual void Stop() = 0;
 };
 
+/// The sound of a failed level, as its screen comes up. Injected as optional.
+class ILevelFailUISfxPlay : public Interface {
+public:
+    virtual void Play() = 0;
+};
+
+/// The sound of something gaining a level. Injected as optional.
+class IUpgradeLevelUpSfxPlayer : public Interface {
+public:
+    virtual void Play() = 0;
+};
+
 }

@@ -221,5 +221,36 @@ TEST_F(StepProgressTest, TheSelectorFollowsTheCurrentStepOnceTheViewsAreBuilt) {
     EXPECT_THAT(selector->localPosition(), IsAt(0, 0, 0));
 }
 
+TEST_F(StepProgressTest, TheBossPointerMarksTheLastStepOfTheSeasonOnceAfterEveryRebuild) {
+    StepProgressDisplayBuilder<SeasonsProgressDisplay> builder;
+    auto* display = Spawn(R"({"components": {"RectTransform": {},
+        "SeasonsProgressDisplay": {"_stepViewSample": "@Step"},
+        "BossSeasonStepProgressModule": {"_bossPointerSample": "@Boss:RectTransform"}},
+        "children": [{"name": "Step", "components": {"RectTransform": {},
+            "SimpleOnOffStepView": {"_imgOn": "@./On:Image", "_imgOff": "@./On:Image"}},
+          "children": [{"name": "On", "components": {"RectTransform": {}, "Image": {}}}]},
+          {"name": "Boss", "components": {"RectTransform": {"position": [0, 40]}, "Image": {}}}]})")
+                        ->GetComponent<SeasonsProgressDisplay>();
+    const auto* boss = display->GetComponent<BossSeasonStepProgressModule>();
+    auto model = Model(1, 4);
+    display->Construct(model);
+    builder.Build(*display);
+    ASSERT_EQ(boss->bossPointers().size(), 1);
+    EXPECT_EQ(boss->bossPointers()[0]->transform()->parent(), display->stepViews[3]->transform());
+    EXPECT_THAT(boss->bossPointers()[0]->transform()->localPosition(), IsAt(0, 0, 0));
+    EXPECT_FALSE(display->transform()->Find("Boss")->sceneObject()->activeSelf()) << "the sample stays hidden";
+
+    model->total.SetValue(2);
+    builder.Build(*display);
+    Step();
+    ASSERT_EQ(boss->bossPointers().size(), 1);
+    EXPECT_EQ(boss->bossPointers()[0]->transform()->parent(), display->stepViews[1]->transform());
+    int pointers = 0;
+    for (const auto& view : display->stepViews) {
+        pointers += view->transform()->childCount() - 1;
+    }
+    EXPECT_EQ(pointers, 1) << "the old pointers went with their steps or on their own";
+}
+
 }
 }

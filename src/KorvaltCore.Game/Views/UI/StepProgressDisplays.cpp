@@ -7,6 +7,7 @@ namespace KorvaltCore::Game {
 CONTENT_TYPE(SimpleStepView);
 CONTENT_TYPE(SimpleOnOffStepView);
 CONTENT_TYPE(LevelStepDisplay);
+CONTENT_TYPE(BossSeasonStepProgressModule);
 CONTENT_TYPE(SeasonsProgressDisplay);
 CONTENT_TYPE(SeasonProgressDisplayWithSelector);
 
@@ -95,6 +96,31 @@ StepProgressDisplay* StepProgressDisplayModule::stepProgressDisplay() {
         _stepProgressDisplay = GetComponent<StepProgressDisplay>();
     }
     return _stepProgressDisplay.get();
+}
+
+void BossSeasonStepProgressModule::Describe(Fields& fields) {
+    fields("_bossPointerSample", _bossPointerSample);
+}
+
+void BossSeasonStepProgressModule::Validate() {
+    for (RectTransform* pointer : _bossPointers) {
+        if (pointer) {
+            pointer->sceneObject()->Destroy();
+        }
+    }
+    _bossPointers.clear();
+    if (!_bossPointerSample) {
+        return;
+    }
+    _bossPointerSample->sceneObject()->SetActive(false);
+    const auto& steps = stepProgressDisplay()->stepViews;
+    if (steps.empty() || !steps.back()) {
+        return;
+    }
+    SceneObject* pointer = Instantiate(_bossPointerSample->sceneObject(), steps.back()->transform());
+    pointer->transform()->SetLocalPosition({});
+    pointer->SetActive(true);
+    _bossPointers.emplace_back(pointer->GetComponent<RectTransform>());
 }
 
 }

@@ -3,6 +3,7 @@
 #include "KorvaltCore.Game/Models/StepModel.h"
 #include "KorvaltCore.Game/Views/CoreView.h"
 #include "UI/Image.h"
+#include "UI/RectTransform.h"
 
 namespace KorvaltCore::Game {
 
@@ -99,6 +100,19 @@ protected:
 
 private:
     Ref<StepProgressDisplay> _stepProgressDisplay;
+};
+
+/// Marks the season's last level, its boss, with a copy of the pointer sample over the last step.
+class BossSeasonStepProgressModule final : public StepProgressDisplayModule {
+public:
+    void Describe(Fields& fields) override;
+    void Validate() override;
+
+    const std::vector<Ref<RectTransform>>& bossPointers() const { return _bossPointers; }
+
+private:
+    Ref<RectTransform> _bossPointerSample;
+    std::vector<Ref<RectTransform>> _bossPointers;
 };
 
 }

@@ -61,6 +61,11 @@ void BoosterEarnButton::Describe(Fields& fields) {
     fields("_earnFx", _earnFx);
 }
 
+void BoosterEarnButton::Inject(Injector& inject) {
+    BoosterButton::Inject(inject);
+    inject.Optional(levelUpSfxPlayer);
+}
+
 void BoosterEarnButton::action() {
     controller->Earn(id());
 }
@@ -69,6 +74,9 @@ void BoosterEarnButton::OnEarn() {
     if (_earnFx) {
         _earnFx->sceneObject()->SetActive(true);
         _earnFx->Play();
+    }
+    if (levelUpSfxPlayer) {
+        levelUpSfxPlayer->Play();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KorvaltCore.Game/API/UISfxPlayers.h"
 #include "KorvaltCore.Game/Misc/CachedComponent.h"
 #include "KorvaltCore.Game/Views/UI/CoreUIView.h"
 #include "Rendering/ParticleSystem.h"
@@ -50,6 +51,7 @@ private:
 class BoosterEarnButton final : public BoosterButton {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Injector& inject) override;
 
 protected:
     void action() override;
@@ -57,6 +59,7 @@ protected:
 
 private:
     Ref<ParticleSystem> _earnFx;
+    Ref<IUpgradeLevelUpSfxPlayer> levelUpSfxPlayer;
 };
 
 /// Spends one of its booster; it can be pressed only while the player holds one and the booster can run.

@@ -48,7 +48,14 @@ void LevelFailWindow::Inject(Injector& inject) {
     LevelEndWindow::Inject(inject);
     inject.Optional(rvRunner);
     inject(level);
+    inject.Optional(levelFailUISfxPlay);
     inject.Optional(bonusLevelsModel);
+}
+
+void LevelFailWindow::PlayShowSFX() {
+    if (levelFailUISfxPlay) {
+        levelFailUISfxPlay->Play();
+    }
 }
 
 void LevelFailWindow::Init() {
@@ -108,8 +115,15 @@ void LevelDarkFailWindow::Inject(Injector& inject) {
     inject.Optional(rvRunner);
     inject(level);
     inject.Optional(buttonUiClickSfxPlayer);
+    inject.Optional(levelFailUISfxPlay);
     inject.Optional(bonusLevelsModel);
     inject.Optional(reviveController);
+}
+
+void LevelDarkFailWindow::PlayShowSFX() {
+    if (levelFailUISfxPlay) {
+        levelFailUISfxPlay->Play();
+    }
 }
 
 void LevelDarkFailWindow::Init() {

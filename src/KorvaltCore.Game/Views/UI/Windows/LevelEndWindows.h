@@ -9,6 +9,7 @@ namespace KorvaltCore::Game {
 class BonusLevelsModel;
 class IAdsRVRunner;
 class IButtonUiClickSfxPlayer;
+class ILevelFailUISfxPlay;
 class Level;
 class RVOfferPanel;
 class RVResultModel;
@@ -56,6 +57,7 @@ public:
 
 protected:
     void Init() override;
+    void PlayShowSFX() override;
     void ShowContent(Sequence sequence) override;
 
 private:
@@ -65,6 +67,7 @@ private:
     Ref<RVOfferPanel> _rvOfferPanel;
     Ref<IAdsRVRunner> rvRunner;
     Ref<Level> level;
+    Ref<ILevelFailUISfxPlay> levelFailUISfxPlay;
     Ref<BonusLevelsModel> bonusLevelsModel;
     Ref<RVResultModel> _result;
     bool _skipOffered = false;
@@ -84,6 +87,7 @@ public:
 
 protected:
     void Init() override;
+    void PlayShowSFX() override;
     void ShowContent(Sequence sequence) override;
 
 private:
@@ -97,6 +101,7 @@ private:
     Ref<IAdsRVRunner> rvRunner;
     Ref<Level> level;
     Ref<IButtonUiClickSfxPlayer> buttonUiClickSfxPlayer;
+    Ref<ILevelFailUISfxPlay> levelFailUISfxPlay;
     Ref<BonusLevelsModel> bonusLevelsModel;
     Ref<ReviveController> reviveController;
 
