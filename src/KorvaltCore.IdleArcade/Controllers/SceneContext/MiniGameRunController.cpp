@@ -1,5 +1,6 @@
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/MiniGameRunController.h"
 
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/MiniGames/MiniGameView.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
@@ -9,7 +10,7 @@ namespace KorvaltCore::IdleArcade {
 
 void MiniGameRunController::Inject(Injector& inject) {
     ControllerInternal::Inject(inject);
-    inject(mainCharacter);
+    inject(interactorCharactersCollection);
     inject(virtualCameraController);
     inject(cameraRigBrain);
 }
@@ -19,6 +20,10 @@ void MiniGameRunController::Construct() {
     cameraRigBrain->onCameraActivated.Add(&onCameraSwitch, &TheSignal<>::Dispatch);
 }
 
+MainCharacterView* MiniGameRunController::mainCharacter() const {
+    return interactorCharactersCollection->mainCharacterView();
+}
+
 void MiniGameRunController::Play(MiniGameView* miniGame) {
     if (_active) {
         Log::Error("Mini game: {} is active. Can't activate another!", _active->name());
@@ -26,9 +31,10 @@ void MiniGameRunController::Play(MiniGameView* miniGame) {
     }
     _active = miniGame;
     miniGame->Prepare();
-    ListenVCamBlendComplete({miniGame, [miniGame, player = mainCharacter] {
+    const Ref<MainCharacterView> player = mainCharacter();
+    ListenVCamBlendComplete({miniGame, [miniGame, player] {
                                  miniGame->Play();
-                                 if (miniGame->hideCharacterAtPlay()) {
+                                 if (miniGame->hideCharacterAtPlay() && player) {
                                      player->transform()->SetLocalScale(0);
                                  }
                              }});
@@ -47,7 +53,9 @@ void MiniGameRunController::StopActive() {
                                  miniGame->Complete();
                                  _active = nullptr;
                              }});
-    mainCharacter->transform()->SetLocalScale(1);
+    if (MainCharacterView* player = mainCharacter()) {
+        player->transform()->SetLocalScale(1);
+    }
     virtualCameraController->SetActiveMain();
     hub->Get<IASgnl::MiniGameSignals::Stop>().Dispatch(miniGame);
 }

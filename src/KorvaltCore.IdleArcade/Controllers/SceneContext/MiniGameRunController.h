@@ -7,6 +7,7 @@
 
 namespace KorvaltCore::IdleArcade {
 
+class InteractorCharactersCollection;
 class MainCharacterView;
 class MiniGameView;
 
@@ -24,7 +25,10 @@ public:
     TheSignal<> onCameraSwitch;
 
 private:
-    Ref<MainCharacterView> mainCharacter;
+    /// The player lives in a container of its own, so it is found through the scene's collection of characters.
+    MainCharacterView* mainCharacter() const;
+
+    Ref<InteractorCharactersCollection> interactorCharactersCollection;
     Ref<VirtualCameraController> virtualCameraController;
     Ref<CameraBrain> cameraRigBrain;
 
