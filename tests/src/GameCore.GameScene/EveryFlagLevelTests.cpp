@@ -88,7 +88,8 @@ const Vector2 Finger{270, 300};
 const Vector3 PuzzleSpot{3, 0, -2};
 
 /// The fixture store as a level with every optional feature of the level framework on: bonus levels after the first,
-/// a booster, revive and skip on the dark fail screen, and a mini-game in the hall with its exit button.
+/// a booster, revive and skip on the dark fail screen, level progress, the complexity tuner, the level cheats, and a
+/// mini-game in the hall with its exit button.
 class EveryFlagLevelTest : public StoreTest {
 protected:
     EveryFlagLevelTest() {
@@ -106,6 +107,9 @@ protected:
                   "components": {"RectTransform": {"anchor": "TopLeft", "position": [120, -260], "size": 160},
                                  "ButtonExitMiniGame": {"_btn": "@Hud/Exit:Button"},
                                  "SceneBinding": {"_components": ["@Hud/Exit:ButtonExitMiniGame"], "_context": "Scene"}}},
+                 {"name": "Progress", "template": "Templates/UI/ProgressBar",
+                  "components": {"RectTransform": {"anchor": "Top", "position": [0, -300]},
+                                 "LevelProgressDisplay": {"_slider": "@Hud/Progress:Slider"}}},
                  {"name": "Sprint", "template": "Templates/UI/Button", "with": {"label": "1"},
                   "components": {"RectTransform": {"anchor": "BottomRight", "position": [-200, 420], "size": [260, 140]},
                                  "BoosterRunButton": {"_txtAmount": "@Hud/Sprint/Face/Label:Text", "_dataConfig": "Boosters/Sprint"}}}]}])";
@@ -120,6 +124,14 @@ protected:
         configure = [](GameCoreSettings& settings) {
             settings.levels.storyLevelsCollection = Resources::Load<SimpleStoryLevelsCollection>("EveryFlagLevels");
             settings.levels.enableSkip = BoolPlatformDecoupledConfig(true);
+            settings.levels.enableLevelProgress = BoolPlatformDecoupledConfig(true);
+            settings.levels.enableCheatPanel = true;
+            settings.gameComplexityTuner.enable = BoolPlatformDecoupledConfig(true);
+            settings.gameComplexityTuner.rankToBias = {{UserRank::Newbie, 0.2f},
+                                                       {UserRank::Trainee, 0.4f},
+                                                       {UserRank::Virtuoso, 0.6f},
+                                                       {UserRank::Expert, 0.8f},
+                                                       {UserRank::Hacker, 1}};
             settings.bonusLevels.enable = BoolPlatformDecoupledConfig(true);
             settings.bonusLevels.startFrom = IntPlatformDecoupledConfig(2);
             settings.bonusLevels.interval = IntPlatformDecoupledConfig(2);
