@@ -1,4 +1,5 @@
 #include "KorvaltCore.Game/API/AdsInterfaces.h"
+#include "KorvaltCore.Game/API/UISfxPlayers.h"
 #include "KorvaltCore.Game/Controllers/BonusLevelsController.h"
 #include "KorvaltCore.Game/Controllers/BoostersController.h"
 #include "KorvaltCore.Game/Controllers/LevelEndWindowController.h"
@@ -62,10 +63,19 @@ private:
     TheSignalBool _onActivityChange;
 };
 
+/// Counts the fail sounds that a screen asks for.
+class FailSound final : public Implements<Service, ILevelFailUISfxPlay> {
+public:
+    void Play() override { ++plays; }
+
+    int plays = 0;
+};
+
 class VideoInstaller final : public Installer {
     void InstallBindings() override {
         BindDefault<ScriptedRvRunner>(container);
         BindDefault<SpeedRunner>(container);
+        BindDefault<FailSound>(container);
     }
 };
 
@@ -272,6 +282,7 @@ TEST_F(LevelWindowsTest, AFailedLevelOffersASkipForAVideoAndTakesTapsOnlyAfterIt
     auto* window = Window<LevelFailWindow>();
     EXPECT_TRUE(window->skipOffered());
     RunFor(0.7s);
+    EXPECT_EQ(Resolve<FailSound>()->plays, 1) << "the fail sound plays as the screen comes up";
     int taps = 0;
     window->onClick.On(this, [&] { ++taps; });
     ASSERT_TRUE(Gestures::Tap(window));
