@@ -36,8 +36,10 @@ void RemoteValues::Poll() {
         try {
             Data values = Data::Parse(response.body);
             if (values.Is(Data::Kind::Map)) {
-                DataFile::Write(_cachePath, values);
-                Complete(RemoteOrigin::Remote, std::move(values));
+                const std::optional<Data> cached = DataFile::Read(_cachePath);
+                Data kept = Checked(values, cached && cached->Is(Data::Kind::Map) ? *cached : Data::Map());
+                DataFile::Write(_cachePath, kept);
+                Complete(RemoteOrigin::Remote, std::move(kept));
                 return;
             }
             problem = "the answer is not an object";
@@ -53,11 +55,45 @@ void RemoteValues::Poll() {
     }
 }
 
+Data RemoteValues::Checked(const Data& answer, const Data& cached) {
+    _kept.clear();
+    Data kept = Data::Map();
+    for (const std::string& key : answer.keys()) {
+        const Data& value = *answer.Find(key);
+        const auto expected = _expected.find(key);
+        if (expected == _expected.end() || value.Is(expected->second)) {
+            kept.Set(key, value);
+            continue;
+        }
+        Log::Warning("Remote value \"{}\" has the wrong type and is not taken", key);
+        if (const Data* earlier = cached.Find(key); earlier && earlier->Is(expected->second)) {
+            kept.Set(key, *earlier);
+            _kept.insert(key);
+        }
+    }
+    return kept;
+}
+
 void RemoteValues::Complete(RemoteOrigin origin, Data values) {
+    if (origin != RemoteOrigin::Remote) {
+        _kept.clear();
+    }
     _completing = false;
     _origin = origin;
     _values = std::move(values);
     onFetched.Invoke(origin);
+}
+
+void RemoteValues::Expect(std::string_view key, Data::Kind kind) {
+    _expected.insert_or_assign(std::string(key), kind);
+}
+
+RemoteOrigin RemoteValues::OriginOf(std::string_view key, Data::Kind kind) const {
+    const Data* value = _values.Find(key);
+    if (!value || !value->Is(kind)) {
+        return RemoteOrigin::Default;
+    }
+    return _kept.contains(key) ? RemoteOrigin::Cached : _origin;
 }
 
 bool RemoteValues::GetBool(std::string_view key, bool fallback) const {

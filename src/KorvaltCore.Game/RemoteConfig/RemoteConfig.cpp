@@ -6,14 +6,28 @@
 
 namespace KorvaltCore::Game {
 
+namespace {
+
+RemoteConfigOrigin ConfigOrigin(RemoteOrigin origin) {
+    return origin == RemoteOrigin::Remote   ? RemoteConfigOrigin::Remote
+           : origin == RemoteOrigin::Cached ? RemoteConfigOrigin::Cached
+                                            : RemoteConfigOrigin::Default;
+}
+
+}
+
 void RemoteConfigFetcherEngineRC::Construct() {
     RemoteValues& values = RemoteValues::Get();
     values.address = GameCoreSettings::def()->remoteConfigs.address;
-    values.onFetched.Add(this, [this](RemoteOrigin origin) {
-        onFetchCompleted.Dispatch(origin == RemoteOrigin::Remote   ? RemoteConfigOrigin::Remote
-                                  : origin == RemoteOrigin::Cached ? RemoteConfigOrigin::Cached
-                                                                   : RemoteConfigOrigin::Default);
-    });
+    values.onFetched.Add(this, [this](RemoteOrigin origin) { onFetchCompleted.Dispatch(ConfigOrigin(origin)); });
+}
+
+void RemoteConfigFetcherEngineRC::Expect(std::string_view key, Data::Kind kind) {
+    RemoteValues::Get().Expect(key, kind);
+}
+
+RemoteConfigOrigin RemoteConfigFetcherEngineRC::OriginOf(std::string_view key, Data::Kind kind) const {
+    return ConfigOrigin(RemoteValues::Get().OriginOf(key, kind));
 }
 
 void RemoteConfigFetcherEngineRC::Fetch() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Data.h"
 #include "KorvaltCore.Game/Controllers/Controllers.h"
 
 namespace KorvaltCore::Game {
@@ -11,6 +12,10 @@ struct RemoteConfigFetcherSignal : TheSignal<RemoteConfigOrigin> {};
 
 class IRemoteConfigFetcher : public Interface {
 public:
+    /// Says which type a key's value has, so that an answer of another type keeps the cached value.
+    virtual void Expect(std::string_view key, Data::Kind kind) = 0;
+    /// Where the value of that type that the getters give for `key` came from.
+    virtual RemoteConfigOrigin OriginOf(std::string_view key, Data::Kind kind) const = 0;
     virtual void Fetch() = 0;
     virtual bool GetBool(std::string_view key, bool defaultValue) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue) const = 0;
@@ -28,6 +33,8 @@ public:
     void Construct() override;
     void Initialize() override { Fetch(); }
 
+    void Expect(std::string_view key, Data::Kind kind) override;
+    RemoteConfigOrigin OriginOf(std::string_view key, Data::Kind kind) const override;
     void Fetch() override;
     bool GetBool(std::string_view key, bool defaultValue) const override;
     float GetFloat(std::string_view key, float defaultValue) const override;
@@ -41,14 +48,20 @@ public:
     virtual void Fetch() = 0;
 };
 
-/// One remote value. It takes the fetcher's answer at every completed fetch and signals, changed or not.
+/// One remote value. It takes the fetcher's answer at every completed fetch and signals, changed or not. Its origin is
+/// that of its own key: an answer can bring some keys and leave another one to the cache or the default.
 template <class T>
 class RemoteConfigValue : public Implements<CoreController, IRemoteConfigValue> {
 public:
+    static constexpr Data::Kind Kind = std::is_same_v<T, bool>          ? Data::Kind::Bool
+                                       : std::is_same_v<T, std::string> ? Data::Kind::Text
+                                                                        : Data::Kind::Number;
+
     void Inject(Injector& inject) override { inject(remoteConfigFetcher); }
     void Construct() override {
-        remoteConfigFetcher->onFetchCompleted.On(this, [this](RemoteConfigOrigin origin) {
-            _origin = origin;
+        remoteConfigFetcher->Expect(remoteKey(), Kind);
+        remoteConfigFetcher->onFetchCompleted.On(this, [this](RemoteConfigOrigin) {
+            _origin = remoteConfigFetcher->OriginOf(remoteKey(), Kind);
             SetValue(GetValue());
         });
     }

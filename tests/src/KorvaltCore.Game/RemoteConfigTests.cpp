@@ -23,6 +23,12 @@ class Difficulty final : public TheConfigProperty<int> {
     int defaultValue() const override { return 3; }
 };
 
+class Interval final : public IntValueRC {
+protected:
+    int defaultValue() const override { return 30; }
+    std::string_view remoteKey() const override { return "interval"; }
+};
+
 class RemoteConfigTest : public LevelTest {
 protected:
     RemoteConfigTest() {
@@ -49,16 +55,42 @@ TEST_F(RemoteConfigTest, AValueIsItsZeroUntilAFetchAndEveryCompletionUpdatesItWi
     // The same answer again still updates; a failed fetch falls back on the cache and says so.
     showAds->Fetch();
     ASSERT_TRUE(RunUntilOutside([&] { return updates == 2; }));
-    server.SetReply({200, R"({"showAds": "yes"})"});
+    // A key of the wrong type keeps its cached value, also on the disk, while the rest of the answer is taken.
+    auto interval = container().Create<Interval>();
+    server.SetReply({200, R"({"showAds": "yes", "interval": 40})"});
     showAds->Fetch();
     ASSERT_TRUE(RunUntilOutside([&] { return updates == 3; }));
-    EXPECT_FALSE(showAds->value()); // the wrong type gives the default
-    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Remote);
+    EXPECT_TRUE(showAds->value());
+    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Cached);
+    EXPECT_EQ(interval->value(), 40);
+    EXPECT_EQ(interval->origin(), RemoteConfigOrigin::Remote);
     server.SetReply({500, ""});
     showAds->Fetch();
     ASSERT_TRUE(RunUntilOutside([&] { return updates == 4; }));
     EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Cached);
+    EXPECT_TRUE(showAds->value());
+    EXPECT_EQ(interval->value(), 40);
+
+    // Either key can be the wrong one. A key the answer lacks is the default, and so is a wrongly typed one with
+    // nothing cached for it.
+    const auto fetch = [&](std::string body) {
+        server.SetReply({200, std::move(body)});
+        const int before = updates;
+        showAds->Fetch();
+        EXPECT_TRUE(RunUntilOutside([&] { return updates > before; }));
+    };
+    fetch(R"({"showAds": true, "interval": "soon"})");
+    EXPECT_EQ(interval->value(), 40);
+    EXPECT_EQ(interval->origin(), RemoteConfigOrigin::Cached);
+    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Remote);
+    fetch(R"({"interval": 50})");
     EXPECT_FALSE(showAds->value());
+    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Default);
+    EXPECT_EQ(interval->value(), 50);
+    EXPECT_EQ(interval->origin(), RemoteConfigOrigin::Remote);
+    fetch(R"({"showAds": "yes", "interval": 50})");
+    EXPECT_FALSE(showAds->value());
+    EXPECT_EQ(showAds->origin(), RemoteConfigOrigin::Default);
 }
 
 }
