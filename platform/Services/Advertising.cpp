@@ -142,6 +142,10 @@ void Advertising::SetRewardedReady(bool ready) {
     Delay::NextFrame({this, [this, ready] { onRewardedAvailabilityChanged.Invoke(ready); }});
 }
 
+void Advertising::FailInterstitialLoad() {
+    Delay::NextFrame({this, [this] { onInterstitialLoadFailed.Invoke(); }});
+}
+
 void Advertising::ShowInterstitial(const std::string& placement) {
     std::optional<AdOutcome> outcome;
     if (!script.empty()) {

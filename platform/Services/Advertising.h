@@ -59,6 +59,10 @@ public:
 
     bool IsInterstitialReady() const { return _initialized && interstitialReady; }
     void ShowInterstitial(const std::string& placement);
+    /// The next interstitial fails to load in the background: `onInterstitialLoadFailed` in a later frame. What is
+    /// ready stays ready, and a show that is up goes on.
+    void FailInterstitialLoad();
+    Event<> onInterstitialLoadFailed;
     Event<> onInterstitialShown;
     Event<> onInterstitialShowFailed;
     Event<> onInterstitialClosed;

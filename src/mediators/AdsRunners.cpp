@@ -49,7 +49,8 @@ void QSBannerRunner::Destroy() {
 void QSInterstitialRunner::Start() {
     Advertising& ads = Advertising::Get();
     ads.onInterstitialShown.Add(this, [this] { Delay::Real(OpenDelaySeconds, {this, [this] { onOpen.Dispatch(); }}); });
-    ads.onInterstitialShowFailed.Add(this, [this] { onLoadFail.Dispatch(); });
+    ads.onInterstitialLoadFailed.Add(this, [this] { onLoadFail.Dispatch(); });
+    ads.onInterstitialShowFailed.Add(this, [this] { onShowFail.Dispatch(); });
     ads.onInterstitialClosed.Add(this, [this] { onClose.Dispatch(); });
 
     _interstitialResultModel = std::make_shared<InterstitialResultModel>();

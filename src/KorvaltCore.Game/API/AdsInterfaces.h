@@ -40,8 +40,10 @@ public:
     TheSignal<> onRun;
     TheSignal<> onOpen;
     TheSignal<> onClose;
-    /// Also a show that failed.
+    /// A preload in the background failed; a show that is up goes on.
     TheSignal<> onLoadFail;
+    /// A show that was asked for never opened, and brings no close.
+    TheSignal<> onShowFail;
     TheSignal<> onClick;
 };
 

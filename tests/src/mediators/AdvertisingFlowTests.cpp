@@ -128,8 +128,13 @@ TEST_F(AdvertisingFlowTest, TheMidLevelRunnerShowsBehindItsOverlayAndRecoversFro
     EXPECT_TRUE(overlay() == nullptr);
     Advertising::Get().interstitialReady = true;
 
-    // A show the player closes by pointer.
+    // A show the player closes by pointer. A preload that fails in the background meanwhile leaves it be.
     ASSERT_TRUE(RunUntil([&] { return Advertising::Get().dismissButton() != nullptr; }, 40s));
+    Advertising::Get().FailInterstitialLoad();
+    const float failedAt = Time::unscaledTime();
+    ASSERT_TRUE(RunUntil([&] { return Time::unscaledTime() - failedAt > 1; }, 3s));
+    EXPECT_TRUE(runner.isRunningAd());
+    EXPECT_TRUE(overlay() != nullptr);
     EXPECT_TRUE(pause().paused());
     ASSERT_TRUE(Gestures::Tap(Advertising::Get().dismissButton()));
     ASSERT_TRUE(RunUntil([&] { return !runner.isRunningAd(); }, 5s));

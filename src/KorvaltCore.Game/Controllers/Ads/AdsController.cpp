@@ -59,7 +59,7 @@ void AdsController::Initialize() {
     if (_interstitialRunner) {
         _interstitialRunner->onOpen.On(this, &AdsController::RequestGamePause);
         _interstitialRunner->onClose.On(this, &AdsController::RequestGameResume);
-        _interstitialRunner->onLoadFail.On(this, &AdsController::RequestGameResume);
+        _interstitialRunner->onShowFail.On(this, &AdsController::RequestGameResume);
         _interstitialRunner->onClose.On(this, &AdsController::ResetInterstitialTimestamp);
     }
     if (_inPlayRunner && IsDataTrackingAllowed()) {
@@ -182,7 +182,7 @@ void AdsController::Dispose() {
     if (_interstitialRunner) {
         _interstitialRunner->onOpen.Off(this, &AdsController::RequestGamePause);
         _interstitialRunner->onClose.Off(this, &AdsController::RequestGameResume);
-        _interstitialRunner->onLoadFail.Off(this, &AdsController::RequestGameResume);
+        _interstitialRunner->onShowFail.Off(this, &AdsController::RequestGameResume);
         _interstitialRunner->onClose.Off(this, &AdsController::ResetInterstitialTimestamp);
     }
 }

@@ -46,7 +46,7 @@ void RunInterstitialWithOverlayScreenCommand::RunAd(std::string placementName,
         End(false);
     } else {
         result->onClose.Once(this, &RunInterstitialWithOverlayScreenCommand::OnClosed);
-        _interstitialRunner->onLoadFail.Once(this, &RunInterstitialWithOverlayScreenCommand::OnShowFailed);
+        _interstitialRunner->onShowFail.Once(this, &RunInterstitialWithOverlayScreenCommand::OnShowFailed);
     }
     onAdRun(result);
 }
@@ -55,7 +55,7 @@ void RunInterstitialWithOverlayScreenCommand::End(bool restoring) {
     if (!_paused) {
         return;
     }
-    _interstitialRunner->onLoadFail.Off(this, &RunInterstitialWithOverlayScreenCommand::OnShowFailed);
+    _interstitialRunner->onShowFail.Off(this, &RunInterstitialWithOverlayScreenCommand::OnShowFailed);
     const auto finish = [this] {
         if (_overlay) {
             _overlay->Hide();
@@ -149,11 +149,11 @@ void InterstitialTimeRunner::OnAdRun(InterstitialResultModel* result) {
     }
     result->onClose.Once(this, &InterstitialTimeRunner::OnShowEnded);
     // A show that fails brings no close.
-    adsController->interstitialRunner()->onLoadFail.Once(this, &InterstitialTimeRunner::OnShowEnded, /*single*/ true);
+    adsController->interstitialRunner()->onShowFail.Once(this, &InterstitialTimeRunner::OnShowEnded, /*single*/ true);
 }
 
 void InterstitialTimeRunner::OnShowEnded() {
-    adsController->interstitialRunner()->onLoadFail.Off(this, &InterstitialTimeRunner::OnShowEnded);
+    adsController->interstitialRunner()->onShowFail.Off(this, &InterstitialTimeRunner::OnShowEnded);
     Reset();
     adsController->ResetInterstitialTimestamp();
 }
