@@ -109,7 +109,16 @@ void NoInternetDialogController::RunDialog() {
              dialog->Show();
              _internetConnectionCheck->onSuccess.On(this, &NoInternetDialogController::OnSuccess, /*single*/ true);
          }},
-        /*pause*/ false);
+        /*pause*/ false, {this, &NoInternetDialogController::OnDialogFailed});
+}
+
+void NoInternetDialogController::OnDialogFailed() {
+    // With no dialog to wait behind, the game goes on, and the next failed check asks for one again.
+    _opening = false;
+    if (std::exchange(_pausing, false)) {
+        _pauseController->Resume(this);
+    }
+    _internetConnectionCheck->onError.Once(this, &NoInternetDialogController::OnError, /*single*/ true);
 }
 
 void NoInternetDialogController::OnRefresh() {

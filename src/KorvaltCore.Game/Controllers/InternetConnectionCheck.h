@@ -52,6 +52,7 @@ public:
 
 private:
     void RunDialog();
+    void OnDialogFailed();
     /// Once the transition overlay has hidden, if it is on screen now.
     void RunDialogWhenUncovered();
     void OnRefresh();

@@ -1,5 +1,6 @@
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 
+#include "Core/Delay.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PauseController.h"
 #include "KorvaltCore.Game/Misc/EngineEventProvider.h"
@@ -57,6 +58,12 @@ const AssetReference* UIWindowFactory::FindTemplateRef(std::string_view id) {
     return nullptr;
 }
 
+void UIWindowFactory::FailLater(Callback<> onFailed) {
+    if (onFailed) {
+        Delay::NextFrame(std::move(onFailed));
+    }
+}
+
 void UIWindowFactory::Load(const Order& order) {
     if (order.reference.IsLoaded()) {
         Instantiate(order);
@@ -67,6 +74,8 @@ void UIWindowFactory::Load(const Order& order) {
                               *loadEnded = true;
                               if (loaded) {
                                   Instantiate(order);
+                              } else {
+                                  order.onFailed();
                               }
                           }});
     if (overlayScreenController->settings().appearWhenLoadingWindowAsset.value()) {
@@ -92,10 +101,15 @@ Routine UIWindowFactory::HideWhenLoaded(Ref<ProgressOverlayScreen> screen, std::
 
 void UIWindowFactory::Instantiate(const Order& order) {
     order.reference.Load({this, [this, order](SceneObject* loaded) {
-                              if (order.parent && order.onCreated) {
-                                  loaded->SetActive(false); // so that no copy runs before it is injected
-                                  HandOver(*::Instantiate(loaded, order.parent), order);
+                              if (!order.onCreated) {
+                                  return;
                               }
+                              if (!order.parent) {
+                                  order.onFailed();
+                                  return;
+                              }
+                              loaded->SetActive(false); // so that no copy runs before it is injected
+                              HandOver(*::Instantiate(loaded, order.parent), order);
                           }});
 }
 
@@ -104,6 +118,7 @@ void UIWindowFactory::HandOver(SceneObject& instance, const Order& order) {
     if (!window || !order.type->cast(window)) {
         Log::Error("The window template \"{}\" carries no {}.", order.reference.path(), SimpleName(order.type->name));
         instance.Destroy();
+        order.onFailed();
         return;
     }
     window->onDestroy.On(window, [window] { AssetReference::ReleaseInstance(window->sceneObject()); });

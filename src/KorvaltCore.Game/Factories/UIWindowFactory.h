@@ -29,28 +29,33 @@ public:
     }
 
     /// In a later frame, and only if the callback's owner is still there. With `pause`, the game stands still from the
-    /// window's show until its hide.
+    /// window's show until its hide. When the window cannot be made (its template fails to load or carries no T, which
+    /// is logged, or its parent has gone), `onFailed` runs in place of `onCreated`, also in a later frame.
     template <std::derived_from<UIWindow> T>
-    void Create(const AssetReference& reference, Transform* parent, Callback<T*> onCreated, bool pause = false) {
+    void Create(const AssetReference& reference, Transform* parent, Callback<T*> onCreated, bool pause = false,
+                Callback<> onFailed = {}) {
         const Callback<UIWindow*> hand(onCreated.owner(),
                                        [onCreated](UIWindow* window) { onCreated(static_cast<T*>(window)); });
-        Load({reference, ParentOr(parent), &TypeQuery::Of<T>(), hand, pause});
+        Load({reference, ParentOr(parent), &TypeQuery::Of<T>(), hand, pause, std::move(onFailed)});
     }
     template <std::derived_from<UIWindow> T>
-    void Create(const AssetReference& reference, Callback<T*> onCreated, bool pause = false) {
-        Create<T>(reference, nullptr, std::move(onCreated), pause);
+    void Create(const AssetReference& reference, Callback<T*> onCreated, bool pause = false, Callback<> onFailed = {}) {
+        Create<T>(reference, nullptr, std::move(onCreated), pause, std::move(onFailed));
     }
 
-    /// The same, by an id of the settings' `templateRefs`. An unknown id is logged as an error.
+    /// The same, by an id of the settings' `templateRefs`. An unknown id is logged as an error, and fails likewise.
     template <std::derived_from<UIWindow> T>
-    void Create(std::string_view id, Transform* parent, Callback<T*> onCreated, bool pause = false) {
+    void Create(std::string_view id, Transform* parent, Callback<T*> onCreated, bool pause = false,
+                Callback<> onFailed = {}) {
         if (const AssetReference* reference = FindTemplateRef(id)) {
-            Create<T>(*reference, parent, std::move(onCreated), pause);
+            Create<T>(*reference, parent, std::move(onCreated), pause, std::move(onFailed));
+        } else {
+            FailLater(std::move(onFailed));
         }
     }
     template <std::derived_from<UIWindow> T>
-    void Create(std::string_view id, Callback<T*> onCreated, bool pause = false) {
-        Create<T>(id, nullptr, std::move(onCreated), pause);
+    void Create(std::string_view id, Callback<T*> onCreated, bool pause = false, Callback<> onFailed = {}) {
+        Create<T>(id, nullptr, std::move(onCreated), pause, std::move(onFailed));
     }
 
 private:
@@ -60,9 +65,11 @@ private:
         const TypeQuery* type;
         Callback<UIWindow*> onCreated;
         bool pause;
+        Callback<> onFailed;
     };
 
     static const AssetReference* FindTemplateRef(std::string_view id);
+    static void FailLater(Callback<> onFailed);
     Transform* ParentOr(Transform* parent) const { return parent ? parent : windowContainer->transform(); }
 
     void Load(const Order& order);

@@ -71,7 +71,12 @@ void RvGetDialogRequest::Open(UIWindowFactory& factory, std::string placement, C
                                      onCreated(dialog);
                                      dialog->Show();
                                  }},
-                                /*pause*/ false);
+                                /*pause*/ false, {this, [this, serial] {
+                                                      // The dialog never comes: the next offer may ask again.
+                                                      if (serial == _serial) {
+                                                          _requested = false;
+                                                      }
+                                                  }});
 }
 
 void RvGetDialogRequest::OnSuccess() {

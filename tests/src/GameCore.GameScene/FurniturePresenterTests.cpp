@@ -108,6 +108,29 @@ TEST_F(FurniturePresenterTest, AnOpenedSlotIsPresentedWhileThePlayerWaitsAndPutN
     EXPECT_TRUE(WalkTo(standing + Vector3(1, 0, 0)));
 }
 
+TEST_F(FurniturePresenterTest, APresenterThatNeverComesLetsThePlayerWalkOnAndTheTierHearOfTheSlot) {
+    configure = [](GameCoreSettings& settings) {
+        for (auto& record : settings.uiWindows.templateRefs) {
+            if (record.id == "FurniturePresenter") {
+                record.templateRef = AssetReference("Missing");
+            }
+        }
+    };
+    ExpectError("Missing");
+    BootStore();
+    Gestures::TapAt({270, 300}); // play
+    money().Earn(1000);
+    ExhibitionSlotUnitView* bed = tier("Bedroom", "Beds", 0)->slots().at(0);
+    bool heard = false;
+    bed->openingController->onPayAnimationComplete.On(this, [&] { heard = true; });
+
+    bed->paySection()->Pay(bed->paySection()->leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return heard; }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return Resolve<ActionAttentionAnimationController>()->queued() == 0; }, 5s));
+    RunFor(8s);
+    EXPECT_TRUE(WalkTo(player()->transform()->position() + Vector3(1, 0, 0)));
+}
+
 TEST_F(FurniturePresenterTest, TheLastSlotOfATierIsPresentedWithoutTheOffer) {
     BootStore();
     ExhibitionSlotUnitView* armchair = slot(0, 1);

@@ -82,6 +82,28 @@ TEST_F(ConnectivityTest, AReloadUnderTheDialogHoldsOnePauseAndTheNewSceneAsksOnc
     EXPECT_TRUE(RunUntil([&] { return dialog() != nullptr; }));
 }
 
+TEST_F(ConnectivityTest, ADialogThatNeverComesLeavesTheGameRunningAndTheNextFailureAsksAgain) {
+    configure = [base = configure](GameCoreSettings& settings) {
+        base(settings);
+        for (auto& record : settings.uiWindows.templateRefs) {
+            if (record.id == "NoInternet") {
+                record.templateRef = AssetReference("Missing");
+            }
+        }
+    };
+    ExpectError("Missing");
+    ExpectError("Missing");
+    server.SetReply({503, ""});
+    Boot();
+    const auto failures = [&] { return CountLogged("Missing"); };
+    ASSERT_TRUE(RunUntilOutside([&] { return failures() == 1; }));
+    EXPECT_TRUE(RunUntil([&] { return !paused() && Time::timeScale() == 1; }));
+    ASSERT_TRUE(RunUntilOutside([&] { return failures() == 2; }));
+    server.SetReply({200, "ok"});
+    EXPECT_TRUE(RunUntil([&] { return !paused(); }));
+    EXPECT_EQ(dialog(), nullptr);
+}
+
 TEST_F(ConnectivityTest, WithNoAddressNothingIsAsked) {
     configure = [](GameCoreSettings& settings) { settings.internetConnectionCheck.enable.SetRuntimeValue(true); };
     Boot();

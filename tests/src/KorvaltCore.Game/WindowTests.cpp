@@ -165,13 +165,24 @@ TEST_F(WindowTest, OnlyTheFirstLoadOfAWindowIsCovered) {
 
 TEST_F(WindowTest, AWindowThatCannotBeMadeIsReportedAndNeverHandedOver) {
     const Callback<ResultScreen*> fail(this, [] { ADD_FAILURE(); });
+    // Each caller hears of its failure once, never inside the call, so that it can stop waiting.
+    std::vector<std::string> failed;
+    const auto failure = [&](std::string name) {
+        return Callback<>(this, [&failed, name] { failed.push_back(name); });
+    };
     ExpectError("Couldn't find window's template ref with id note");
-    factory->Create<ResultScreen>("note", fail);
+    factory->Create<ResultScreen>("note", fail, false, failure("unknown id"));
     ExpectError("carries no ResultScreen");
-    factory->Create<ResultScreen>("Note", fail);
+    factory->Create<ResultScreen>("Note", fail, false, failure("wrong type"));
     ExpectError("Missing");
-    factory->Create<ResultScreen>(AssetReference("Missing"), fail);
+    factory->Create<ResultScreen>(AssetReference("Missing"), fail, false, failure("no template"));
+    SceneObject* parent = SceneObject::Create("Parent");
+    factory->Create<NoteDialog>("Note", parent->transform(), {this, [](NoteDialog*) { ADD_FAILURE(); }}, false,
+                                failure("parent gone"));
+    parent->Destroy();
+    EXPECT_TRUE(failed.empty());
     Step(3);
+    EXPECT_THAT(failed, testing::UnorderedElementsAre("unknown id", "wrong type", "no template", "parent gone"));
     EXPECT_EQ(Find<UIWindow>(), nullptr);
     EXPECT_THROW(factory->Create(static_cast<NoteDialog*>(nullptr)), std::invalid_argument);
     EXPECT_EQ(heard, "");

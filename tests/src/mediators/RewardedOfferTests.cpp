@@ -76,6 +76,24 @@ TEST_F(RewardedOfferTest, OneOfferAtATimeFromTheRequestOnAndNoneAfterTheCharacte
     EXPECT_EQ(created, 2);
 }
 
+TEST_F(RewardedOfferTest, AnOfferWhoseDialogNeverComesLeavesTheNextOfferFree) {
+    configure = [base = configure](GameCoreSettings& settings) {
+        base(settings);
+        for (auto& record : settings.uiWindows.templateRefs) {
+            if (record.id == "RvGet") {
+                record.templateRef = AssetReference("Missing");
+            }
+        }
+    };
+    ExpectError("Missing");
+    Boot();
+    Open();
+    EXPECT_TRUE(request.isOpen());
+    EXPECT_TRUE(RunUntil([&] { return !request.isOpen(); }, 2s));
+    EXPECT_EQ(created, 0);
+    EXPECT_TRUE(Dialogs().empty());
+}
+
 }
 
 }

@@ -49,7 +49,8 @@ void ExhibitionSlotsOpeningController::OnPayAnimationCompleteInternal(Exhibition
     allowDispatchAnimationComplete = false;
     uiWindowFactory->Create<FurniturePresenterDialog>(
         GCStr::FurniturePresenter,
-        {this, [this, slot = Ref(slot)](FurniturePresenterDialog* dialog) { Present(dialog, slot); }});
+        {this, [this, slot = Ref(slot)](FurniturePresenterDialog* dialog) { Present(dialog, slot); }},
+        /*pause*/ false, {this, [this, slot = Ref(slot)] { Present(nullptr, slot); }});
 }
 
 void ExhibitionSlotsOpeningController::Present(FurniturePresenterDialog* dialog, Ref<ExhibitionSlotUnitView> slot) {
