@@ -129,8 +129,9 @@ void Advertising::BuildBanner() {
         return;
     }
     SceneObject* canvas = NewCanvas("PlaceholderBanner");
-    Image* strip = Box(*canvas, "Banner", Anchor::StretchBottom, {0, BannerHeight / 2}, {0, BannerHeight}, Strip);
-    Label(*strip->sceneObject(), "Advertisement <size=70%>placeholder</size>", Anchor::Stretch, {}, {}, 48);
+    // The pivot follows the anchor, so the strip sits on the screen's bottom edge.
+    Image* strip = Box(*canvas, "Banner", Anchor::StretchBottom, {}, {0, BannerHeight}, Strip);
+    Label(*strip->sceneObject(), "Placeholder advertisement", Anchor::Stretch, {}, {}, 48);
     _banner = canvas;
 }
 
@@ -174,6 +175,7 @@ Routine Advertising::Show(AdKind kind, std::string placement, std::optional<AdOu
     const bool failed = !ready || _showing || outcome == AdOutcome::ShowFailed;
     if (!failed) {
         _showing = true;
+        _showingVideo = video;
     }
     co_await NextFrame();
     if (failed) {

@@ -80,6 +80,8 @@ public:
 
     /// Whether a show is under way.
     bool isShowing() const { return _showing; }
+    /// Whether the show under way is a video.
+    bool isShowingVideo() const { return _showing && _showingVideo; }
     /// The close button of the interstitial, or the skip button of the video, while the player can press it.
     Button* dismissButton() const;
 
@@ -105,6 +107,7 @@ private:
     bool _initializing = false;
     bool _rewardedReady = true;
     bool _showing = false;
+    bool _showingVideo = false;
     bool _dismissed = false;
     bool _bannerWanted = false;
 };

@@ -7,11 +7,15 @@
 #include "Input/Input.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
+#include "KorvaltCore.Game/Views/UI/RVOfferPanel.h"
+#include "KorvaltCore.Game/Views/UI/Upgrades/UpgradePropertyViewElements.h"
+#include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/MoneySuitcase/MoneySuitcase.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
@@ -20,6 +24,7 @@
 #include "Navigation/Pathfinder.h"
 #include "Rendering/Screen.h"
 #include "Scene/Scene.h"
+#include "Services/Advertising.h"
 #include "UI/Button.h"
 #include "UI/EventSystem.h"
 
@@ -206,6 +211,9 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         Lift();
         return _errand;
     }
+    if (HandleAdvert() || (_chaos && TakeVideoOffer())) {
+        return _errand;
+    }
     if (CloseDialog(gameSeconds)) {
         return _errand;
     }
@@ -227,7 +235,10 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         return _errand;
     }
     if (gameSeconds - _decidedAt >= DecideSeconds) {
-        const Errand next = Choose(waitingToPay);
+        Errand next = Choose(waitingToPay);
+        if (_chaos) {
+            next = SuitcaseErrand(gameSeconds).value_or(next);
+        }
         if (next.kind != _errand.kind || FlatDistance(next.spot, _errand.spot) > 0.05f) {
             _standingSince = -1;
             _progressAt = gameSeconds;
@@ -302,6 +313,80 @@ bool Player::CloseDialog(float gameSeconds) {
     }
     _dialogSince = -1;
     return false;
+}
+
+bool Player::HandleAdvert() {
+    Advertising& ads = Advertising::Get();
+    if (!ads.isShowing() && !Scenes::Get().FindComponent<KorvaltCore::Game::InterstitialOverlayScreen>()) {
+        _advertSince = -1;
+        return false;
+    }
+    Lift();
+    const Button* dismiss = ads.dismissButton();
+    if (!dismiss) {
+        return true;
+    }
+    const float now = Time::unscaledTime();
+    if (_advertSince < 0) {
+        _advertSince = now;
+        _watchVideo = ads.isShowingVideo() && _chaos && Chance(0.5f);
+    }
+    if (!_watchVideo && now - _advertSince >= ReadSeconds) {
+        if (const auto point = EventSystem::FindTouchPoint(*dismiss->sceneObject())) {
+            Input::Get().Press(*point);
+            Input::Get().Release(*point);
+        }
+    }
+    return true;
+}
+
+bool Player::TakeVideoOffer() {
+    std::vector<const Button*> keys;
+    const auto offer = [&keys](const Button* key) {
+        if (key && key->interactable && key->isActiveAndEnabled()) {
+            keys.push_back(key);
+        }
+    };
+    for (const auto* panel : Scenes::Get().FindComponents<KorvaltCore::Game::RVOfferPanel>()) {
+        offer(panel->btnRV());
+    }
+    for (const auto* row : Scenes::Get().FindComponents<KorvaltCore::Game::RvBuyButtonElementUpv>()) {
+        offer(row->button());
+    }
+    if (keys.empty() || !Chance(0.03f)) {
+        return false;
+    }
+    const auto* key = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(_random)];
+    const auto point = EventSystem::FindTouchPoint(*key->sceneObject());
+    if (!point) {
+        return false;
+    }
+    Lift();
+    Input::Get().Press(*point);
+    Input::Get().Release(*point);
+    return true;
+}
+
+std::optional<Errand> Player::SuitcaseErrand(float gameSeconds) {
+    constexpr float GiveUpSeconds = 8;
+    constexpr float ThinkAgainSeconds = 40;
+    const auto* suitcase = Scenes::Get().FindComponent<KorvaltCore::IdleArcade::MoneySuitcaseView>();
+    if (!suitcase || !suitcase->isActive) {
+        _suitcaseDecidedAt = -1;
+        return std::nullopt;
+    }
+    if (_suitcaseDecidedAt < 0 || (!_goForSuitcase && gameSeconds - _suitcaseDecidedAt > ThinkAgainSeconds)) {
+        _suitcaseDecidedAt = gameSeconds;
+        _goForSuitcase = Chance(0.5f);
+    }
+    if (_goForSuitcase && _errand.kind == Errand::Kind::Buy && _standingSince >= 0 &&
+        gameSeconds - _standingSince > GiveUpSeconds) {
+        _goForSuitcase = false;
+    }
+    if (!_goForSuitcase) {
+        return std::nullopt;
+    }
+    return Errand{Errand::Kind::Buy, suitcase->transform()->position(), true};
 }
 
 void Player::SteerTowards(Vector3 from, Vector3 to) {

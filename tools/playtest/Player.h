@@ -38,6 +38,13 @@ private:
     Errand Choose(int waitingToPay) const;
     /// Taps the close button of a dialog that is up; true while one is.
     bool CloseDialog(float gameSeconds);
+    /// Keeps still while an advert is announced or up, and closes an interstitial with its button after a moment. A
+    /// video is skipped the same way, unless a careless player has chosen to watch it to the end. True while one is.
+    bool HandleAdvert();
+    /// A careless player now and then taps the video key of an offer that is up. True if it did.
+    bool TakeVideoOffer();
+    /// A careless player now and then goes for the money suitcase while it shows, and gives up on it after a while.
+    std::optional<Errand> SuitcaseErrand(float gameSeconds);
     void SteerTowards(Vector3 from, Vector3 to);
     void Lift();
     /// A stretch of random dragging or a stray tap, as a careless player would.
@@ -52,6 +59,11 @@ private:
     float _progressAt = 0;
     float _wanderUntil = -1;
     float _dialogSince = -1;
+    /// Real time, since a paused game stands still while an advert is up.
+    float _advertSince = -1;
+    bool _watchVideo = false;
+    float _suitcaseDecidedAt = -1;
+    bool _goForSuitcase = false;
     Vector2 _wanderDirection;
     bool _down = false;
     Vector2 _anchor;

@@ -14,6 +14,7 @@
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/Views/UI/Windows/LevelStartWindow.h"
+#include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
@@ -23,6 +24,7 @@
 #include "Rendering/Graphics.h"
 #include "Rendering/Screen.h"
 #include "Scene/Scene.h"
+#include "Services/Advertising.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -210,6 +212,18 @@ void Shoot(OffscreenDisplay* display, const Options& options, std::string_view n
     picture->SavePng(options.shotsDir / fmt::format("{}.png", name));
 }
 
+/// The name of the advertising milestone that shows now, if any: the announcing cover, an interstitial, a video.
+std::optional<std::string> AdvertShown() {
+    const Advertising& ads = Advertising::Get();
+    if (ads.dismissButton()) {
+        return ads.isShowingVideo() ? "video" : "interstitial";
+    }
+    if (Scenes::Get().FindComponent<KorvaltCore::Game::InterstitialOverlayScreen>()) {
+        return "advert-cover";
+    }
+    return std::nullopt;
+}
+
 int Play(const Options& options) {
     const auto wallStart = Clock::now();
     Tally tally;
@@ -240,6 +254,7 @@ int Play(const Options& options) {
     std::mt19937_64 hitches(options.seed ^ 0x5eedull);
     bool playing = false;
     std::optional<double> unpackedAt;
+    std::optional<double> advertSeenAt;
     const double limit = options.minutes * 60;
 
     while (Time::timeAsDouble() < limit) {
@@ -254,6 +269,15 @@ int Play(const Options& options) {
             continue;
         }
         watcher.Attach();
+        // Once it has faded in and, for a video, run a little.
+        if (const auto advert = AdvertShown()) {
+            advertSeenAt = advertSeenAt.value_or(Time::unscaledTimeAsDouble());
+            if (Time::unscaledTimeAsDouble() - *advertSeenAt >= 1) {
+                milestone(*advert);
+            }
+        } else {
+            advertSeenAt.reset();
+        }
         // The store is there: the loader has gone, and the cover that hid the change of scene lifted behind it.
         if (!shot.contains("start")) {
             milestone("start");

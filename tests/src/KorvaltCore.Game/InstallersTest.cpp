@@ -69,6 +69,7 @@ TEST_F(InstallersTest, TheFlagsDecideWhichOptionalServicesThereAre) {
         settings.upgrades.enable.SetRuntimeValue(false);
         settings.controls.enableJoystick = false;
         settings.popUps.enable = false;
+        settings.userSettings.availableHaptic.SetRuntimeValue(false);
     };
     const struct {
         const char* name;

@@ -25,6 +25,7 @@ protected:
             settings.ads.enableRewardedVideo.SetRuntimeValue(true);
             settings.ads.interstitialLevelEndAppearance.SetRuntimeValue(
                 GameCoreSettings::Ads::InterstitialLevelEndAppearance::BeforeEndScreen);
+            settings.ads.interstitialInterval.SetRuntimeValue(25);
             settings.ads.midLevelInterstitialTimeout.SetRuntimeValue(midLevelTimeout);
             settings.ads.midLevelRunWithOverlayScreen.SetRuntimeValue(withOverlay);
             settings.ads.startViaRemoteConfig.SetRuntimeValue(!remoteAddress.empty());

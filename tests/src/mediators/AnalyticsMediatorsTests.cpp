@@ -1,6 +1,7 @@
 #include "Core/App.h"
 #include "KorvaltCore.Game/API/AdsInterfaces.h"
 #include "KorvaltCore.Game/LevelSystem/LevelMarkers.h"
+#include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "LevelSupport/LevelTest.h"
 #include "Services/Analytics.h"
 
@@ -87,9 +88,18 @@ TEST_F(AnalyticsMediatorsTest, EveryLevelRunIsOneProgressionRecordUnderItsNumber
 TEST_F(AnalyticsMediatorsTest, OffPhonesNoRunnerIsBoundYetTheSceneStillReports) {
     config.platform = DevicePlatform::Desktop;
     Restart();
-    configure = [](GameCoreSettings& settings) { settings.ads.enableRewardedVideo.SetRuntimeValue(true); };
+    configure = [](GameCoreSettings& settings) {
+        settings.ads.enableRewardedVideo.SetRuntimeValue(true);
+        settings.ads.enableInterstitial.SetRuntimeValue(true);
+        settings.ads.midLevelInterstitialTimeout.SetRuntimeValue(1);
+        settings.ads.midLevelRunWithOverlayScreen.SetRuntimeValue(true);
+    };
     BootWithStages();
     EXPECT_FALSE(container().TryResolve<IAdsRVRunner>());
+    EXPECT_FALSE(container().TryResolve<IAdsInterstitialRunner>());
+    level()->Play();
+    RunFor(3s); // the mid-level countdown runs out with nothing to show
+    EXPECT_FALSE(Scenes::Get().FindComponent<InterstitialOverlayScreen>());
     EXPECT_EQ(Lines<Analytics>(), Texts{"levelStarted stage1"});
 }
 

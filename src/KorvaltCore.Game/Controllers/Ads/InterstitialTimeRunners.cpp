@@ -16,13 +16,14 @@
 namespace KorvaltCore::Game {
 
 void RunInterstitialWithOverlayScreenCommand::Inject(Injector& inject) {
-    inject(_interstitialRunner);
+    // Off phones no network is bound, and the command has nothing to show.
+    inject.Optional(_interstitialRunner);
     inject(_pauseController);
 }
 
 void RunInterstitialWithOverlayScreenCommand::TryRun(const std::string& placementName, const Action& onAdRunningStarted,
                                                      const std::function<void(InterstitialResultModel*)>& onAdRun) {
-    if (!_interstitialRunner->IsLoaded() || _paused) {
+    if (!_interstitialRunner || !_interstitialRunner->IsLoaded() || _paused) {
         return;
     }
     _paused = true;

@@ -119,6 +119,8 @@ public:
     void InitInternal() override;
     void Validate(bool animate) override;
 
+    Button* button() const { return _button; }
+
 private:
     void OnClick();
     void OnAvailabilityChange(bool available);
