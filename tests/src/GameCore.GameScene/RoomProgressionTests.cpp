@@ -40,6 +40,10 @@ TEST_F(RoomProgressionTest, TheEighthSlotUnlocksTheNextRoomWhoseAppearanceIsTheR
     RunFor(3s);
     EXPECT_TRUE(room("Bedroom")->isActive);
     EXPECT_EQ(reached, 1);
+    // The purchase closes the living room's stage and opens the bedroom's; the level run itself goes on.
+    EXPECT_EQ(AnalyticsLines<Analytics>(),
+              (std::vector<std::string>{"levelStarted LivingRoom", "levelCompleted", "levelStarted Bedroom"}));
+    EXPECT_EQ(AnalyticsLines<ProgressionAnalytics>(), (std::vector<std::string>{"progression start level1"}));
 
     RebootStore();
     hub().Get<KCSgnl::LevelSignals::ReachedStage>().On(this, [this] { ++reached; });

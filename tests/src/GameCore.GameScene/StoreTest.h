@@ -5,6 +5,7 @@
 #include "GameCore.GameScene/UI/FurniturePresenterDialog.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "LevelSupport/LevelTest.h"
+#include "Services/Analytics.h"
 #include "TestSupport/Gestures.h"
 
 namespace GameCore::GameScene {
@@ -31,6 +32,22 @@ protected:
     /// Pays what is left at once. A slot's furniture is presented then; the dialog is closed again.
     void Buy(UnitView* unit);
     static bool ItemShown(ExhibitionSlotUnitView* unit) { return unit->item()->sceneObject()->activeSelf(); }
+
+    /// Each line of an analytics stream as "event" or "event value", the values of the fields in order.
+    template <class Log>
+    static std::vector<std::string> AnalyticsLines() {
+        std::vector<std::string> lines;
+        for (const Data& line : App::Get<Log>().ReadAll()) {
+            std::string text = line.Find("event")->text();
+            for (const std::string& key : line.keys()) {
+                if (key != "at" && key != "event") {
+                    text += " " + line.Find(key)->text();
+                }
+            }
+            lines.push_back(text);
+        }
+        return lines;
+    }
 
     MainCharacterView* player() const;
     int carried() const;

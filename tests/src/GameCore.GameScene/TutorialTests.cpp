@@ -136,6 +136,15 @@ TEST_F(TutorialTest, TheTwelveStepsPassInOrderAndTheEndSavesTheHeldValuesWithThe
     EXPECT_EQ(writtenWithFlag, held);
     EXPECT_EQ(Resolve<VisitorsCollection>()->models.size(), visitors + 3) << "three visitors come in at the end";
     EXPECT_EQ(CountLogged("Tutorial Step Complete: "), 12);
+    // Each step is reported as it starts and as it ends. The first starts within the level's ordered start, so just
+    // before the level reports that it has started on the living room.
+    std::vector<std::string> reported;
+    for (int step = 1; step <= 12; ++step) {
+        reported.push_back(fmt::format("tutorialStepStarted First.Step {}", step));
+        reported.emplace_back("tutorialStepCompleted");
+    }
+    reported.insert(reported.begin() + 1, "levelStarted LivingRoom");
+    EXPECT_EQ(AnalyticsLines<Analytics>(), reported);
 
     // The game ends right after the frame in which the tutorial did: whatever it held back is in the file with its
     // flag.
