@@ -10,13 +10,16 @@
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
+#include "KorvaltCore.Game/Views/UI/UserSettingsViews.h"
 #include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UpgradesDialog.h"
+#include "KorvaltCore.Haptic/IHapticService.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/MoneySuitcase/MoneySuitcase.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/UI/RvGetDialog.h"
 #include "Services/Advertising.h"
+#include "Services/Notifications.h"
 #include "TestSupport/AppTest.h"
 #include "TestSupport/Gestures.h"
 #include "UI/Button.h"
@@ -31,6 +34,11 @@ class ShippedLoopTest : public AppTest {
 protected:
     /// Starts the game, steps until the store runs behind no loader, and drags once to leave the start screen.
     void Play() {
+        Boot();
+        ASSERT_TRUE(Walks());
+    }
+    /// Starts the game and steps until the store runs behind no loader, with the start screen up.
+    void Boot() {
         StartGame();
         ASSERT_TRUE(RunUntil(
             [] {
@@ -39,7 +47,6 @@ protected:
             },
             20s));
         RunFor(1s);
-        ASSERT_TRUE(Walks());
     }
     template <class T>
     T* Resolve() const {
@@ -200,6 +207,76 @@ TEST_F(ShippedLoopTest, AnUpgradeIsBoughtOnlyForAWatchedVideoAndTheGameAlwaysGoe
         ASSERT_TRUE(Gestures::Tap(dialog->btnClose()));
         EXPECT_TRUE(RunUntil([] { return !Scenes::Get().FindComponent<UpgradesDialog>(); }, 2s));
         EXPECT_TRUE(Walks());
+    }
+}
+
+TEST_F(ShippedLoopTest, AdvertisingStartsOnceWithTheBannerAndInterstitialsComeAtMostEveryThreeMinutesOfPlay) {
+    Boot();
+    EXPECT_EQ(CountLogged("Ads started!"), 1);
+    EXPECT_TRUE(Advertising::Get().isBannerShown());
+
+    std::vector<double> shownAt;
+    Advertising::Get().onInterstitialShown.Add(this, [&] { shownAt.push_back(Time::timeAsDouble()); });
+    const double start = Time::timeAsDouble();
+    ASSERT_TRUE(Walks()); // play starts
+    while (Time::timeAsDouble() - start < 11 * 60) {
+        Step();
+        if (const Button* close = Advertising::Get().dismissButton()) {
+            RunFor(1s);
+            ASSERT_TRUE(Gestures::Tap(close));
+            ASSERT_TRUE(Walks());
+        }
+    }
+    ASSERT_EQ(shownAt.size(), 3u);
+    double last = start;
+    for (const double at : shownAt) {
+        EXPECT_GE(at - last, 180);
+        last = at;
+    }
+}
+
+TEST_F(ShippedLoopTest, TheSettingsKeyOffersTheVibrationSwitchAloneAndItTakes) {
+    Play();
+    ASSERT_TRUE(Gestures::Tap(Scenes::Get().FindComponent<ButtonRunUserSettings>()));
+    ASSERT_TRUE(RunUntil([] { return Scenes::Get().FindComponent<UserSettingsDialog>(); }, 3s));
+    RunFor(1s);
+    auto* dialog = Scenes::Get().FindComponent<UserSettingsDialog>();
+    const auto shown = [&](std::string_view name) {
+        return Ref(dialog->transform()->Find(fmt::format("Panel/{}", name)))->sceneObject()->activeSelf();
+    };
+    EXPECT_FALSE(shown("Music")) << "the game has no music";
+    EXPECT_FALSE(shown("Sounds")) << "nor sounds";
+    ASSERT_TRUE(shown("Haptic"));
+
+    auto* haptics = Resolve<KorvaltCore::Haptic::IHapticService>();
+    EXPECT_TRUE(haptics->enabled());
+    ASSERT_TRUE(Gestures::Tap(dialog->transform()->Find("Panel/Haptic")));
+    EXPECT_FALSE(haptics->enabled());
+    ASSERT_TRUE(Gestures::Tap(dialog->btnClose()));
+    EXPECT_TRUE(RunUntil([] { return !Scenes::Get().FindComponent<UserSettingsDialog>(); }, 2s));
+    EXPECT_TRUE(Walks());
+
+    Restart();
+    Play();
+    EXPECT_FALSE(Resolve<KorvaltCore::Haptic::IHapticService>()->enabled()) << "the switch is kept";
+}
+
+TEST_F(ShippedLoopTest, TheReminderComesADayLaterAndADayFurtherForEachOneLetPass) {
+    using namespace std::chrono;
+    const sys_seconds first = config.startedAt;
+    const struct {
+        hours at;
+        hours pendingAt;
+    } starts[]{{0h, 24h}, {2h, 26h}, {30h, 30h + 48h}, {80h, 80h + 72h}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.at.count());
+        config.startedAt = first + start.at;
+        Restart();
+        Play();
+        const auto pending = Notifications::Get().Find(1);
+        ASSERT_TRUE(pending);
+        EXPECT_EQ(pending->fireAt, first + start.pendingAt);
+        EXPECT_FALSE(pending->title.empty());
     }
 }
 

@@ -156,6 +156,23 @@ TEST_F(TutorialTest, TheTwelveStepsPassInOrderAndTheEndSavesTheHeldValuesWithThe
     EXPECT_TRUE(sofa(0)->model->IsFilled() && sofa(1)->model->IsFilled() && sofa(2)->model->IsFilled());
 }
 
+TEST_F(TutorialTest, TheMidLevelInterstitialsWaitUntilTheTutorialHasEnded) {
+    configure = [](GameCoreSettings& settings) {
+        settings.ads.enableInterstitial.SetRuntimeValue(true);
+        settings.ads.midLevelInterstitialTimeout.SetRuntimeValue(180);
+    };
+    BootStore();
+    const auto* runner = Resolve<MidLevelInterstitialRunner>();
+    PlayToVisitors();
+    EXPECT_TRUE(runner->paused());
+    PlayToThreeCrates();
+    PlayToEnd();
+    EXPECT_TRUE(runner->paused());
+    ASSERT_TRUE(StepOnto(crateSpot(2)));
+    ASSERT_TRUE(RunUntil([&] { return step().empty(); }, 5s));
+    EXPECT_FALSE(runner->paused());
+}
+
 TEST_F(TutorialTest, QuittingBeforeTheEndStartsTheTutorialAgainWithNothingOfItKept) {
     BootStore();
     PlayToVisitors();

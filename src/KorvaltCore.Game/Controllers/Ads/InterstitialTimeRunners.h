@@ -55,6 +55,7 @@ public:
     void Stop();
     void Reset();
     void Pause(bool value) { _paused = value; }
+    bool paused() const { return _paused; }
     void OnAdRunningStarted() { _isInterstitialRunning = true; }
     void OnAdRun(InterstitialResultModel* result);
 
