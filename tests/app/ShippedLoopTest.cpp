@@ -129,8 +129,16 @@ TEST_F(ShippedLoopTest, TheSuitcasePaysOnlyForAWatchedVideoAndTheGameAlwaysGoesO
         const Ref suitcase = Scenes::Get().FindComponent<MoneySuitcaseView>(true);
         ASSERT_TRUE(RunUntil([&] { return suitcase->isActive; }, 100s)) << "it comes after a minute and a half";
         const Vector3 at = suitcase->transform()->position();
-        ASSERT_TRUE(WalkThrough({{2.5f, 0, at.z}, {at.x, 0, at.z}}));
+        ASSERT_TRUE(WalkThrough({{2.5f, 0, at.z}}));
+        if (&test == &Outcomes.front()) {
+            Screenshot("Suitcase");
+        }
+        ASSERT_TRUE(WalkThrough({{at.x, 0, at.z}}));
         ASSERT_TRUE(RunUntil([] { return offer() && offer()->rvOfferPanel()->btnRV()->interactable; }, 5s));
+        if (&test == &Outcomes.front()) {
+            RunFor(0.5s);
+            Screenshot("SuitcaseOffer");
+        }
         const double before = balance();
         ASSERT_TRUE(Watch(offer()->rvOfferPanel()->btnRV(), test.outcome));
         EXPECT_EQ(balance(), before + (test.earned ? 150 : 0));
@@ -164,8 +172,16 @@ TEST_F(ShippedLoopTest, TheVideoSlotOpensOnlyForAWatchedVideoAndTheGameAlwaysGoe
         ASSERT_TRUE(section);
         ASSERT_EQ(section->state(), PaySectionState::Unlocked);
         const Vector3 at = section->transform()->position();
-        ASSERT_TRUE(WalkThrough({{at.x, 0, 1}, {at.x, 0, at.z}}));
+        ASSERT_TRUE(WalkThrough({{at.x, 0, 1}, {at.x, 0, at.z - 2.5f}}));
+        if (&test == &Outcomes.front()) {
+            Screenshot("VideoSlot");
+        }
+        ASSERT_TRUE(WalkThrough({{at.x, 0, at.z}}));
         ASSERT_TRUE(RunUntil([] { return offer() && offer()->rvOfferPanel()->btnRV()->interactable; }, 5s));
+        if (&test == &Outcomes.front()) {
+            RunFor(0.5s);
+            Screenshot("VideoSlotOffer");
+        }
         const double before = balance();
         ASSERT_TRUE(Watch(offer()->rvOfferPanel()->btnRV(), test.outcome));
         EXPECT_EQ(section->state() == PaySectionState::Payed, test.earned);
@@ -198,6 +214,9 @@ TEST_F(ShippedLoopTest, AnUpgradeIsBoughtOnlyForAWatchedVideoAndTheGameAlwaysGoe
         ASSERT_TRUE(RunUntil([] { return Scenes::Get().FindComponent<UpgradesDialog>(); }, 3s));
         RunFor(1s);
         auto* dialog = Scenes::Get().FindComponent<UpgradesDialog>();
+        if (&test == &Outcomes.front()) {
+            Screenshot("UpgradesWithVideo");
+        }
         const int level = speed->level();
         const double before = balance();
         ASSERT_TRUE(
@@ -247,6 +266,7 @@ TEST_F(ShippedLoopTest, TheSettingsKeyOffersTheVibrationSwitchAloneAndItTakes) {
     EXPECT_FALSE(shown("Music")) << "the game has no music";
     EXPECT_FALSE(shown("Sounds")) << "nor sounds";
     ASSERT_TRUE(shown("Haptic"));
+    Screenshot("SettingsDialog");
 
     auto* haptics = Resolve<KorvaltCore::Haptic::IHapticService>();
     EXPECT_TRUE(haptics->enabled());
