@@ -1,6 +1,8 @@
 #include "Content/Resources.h"
 #include "Core/Time.h"
 #include "Game/Game.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
 #include "GameCore.GameScene/UI/FurniturePresenterDialog.h"
 #include "Injection/Context.h"
 #include "KorvaltCore.Game/Controllers/Ads/AdsController.h"
@@ -17,6 +19,8 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/MoneySuitcase/MoneySuitcase.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Storages/ProductStorageLists.h"
 #include "KorvaltCore.IdleArcade/UI/RvGetDialog.h"
 #include "Services/Advertising.h"
 #include "Services/Notifications.h"
@@ -298,6 +302,31 @@ TEST_F(ShippedLoopTest, TheReminderComesADayLaterAndADayFurtherForEachOneLetPass
         EXPECT_EQ(pending->fireAt, first + start.pendingAt);
         EXPECT_FALSE(pending->title.empty());
     }
+}
+
+TEST_F(ShippedLoopTest, EveryListSellsItsVideoUnitsByIndexesAscendingDistinctAndInRange) {
+    Boot();
+    int videoUnits = 0;
+    const auto check = [&]<class List>(std::type_identity<List>) {
+        for (const List* list : Scenes::Get().FindComponents<List>(true)) {
+            if (!list->IsEnabledRvBuying()) {
+                continue;
+            }
+            SCOPED_TRACE(list->transform()->parent()->name());
+            const std::vector<int>& indexes = list->unitNumsPayingViaRv();
+            EXPECT_TRUE(std::ranges::adjacent_find(indexes, std::greater_equal<>()) == indexes.end());
+            for (const int index : indexes) {
+                EXPECT_GE(index, 0);
+                EXPECT_LT(index, static_cast<int>(list->unitViews().size()));
+            }
+            videoUnits += static_cast<int>(indexes.size());
+        }
+    };
+    check(std::type_identity<GameCore::GameScene::ExhibitionSlotsUnitView>());
+    check(std::type_identity<GameCore::GameScene::ExhibitionUnitViews>());
+    check(std::type_identity<RoomsList>());
+    check(std::type_identity<ProductStorageUnitViews>());
+    EXPECT_GE(videoUnits, 1);
 }
 
 }
