@@ -1,5 +1,6 @@
 #include "Content/Resources.h"
 #include "Core/Time.h"
+#include "Core/TypeName.h"
 #include "Game/Game.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
@@ -24,6 +25,7 @@
 #include "KorvaltCore.IdleArcade/UI/RvGetDialog.h"
 #include "Services/Advertising.h"
 #include "Services/Notifications.h"
+#include "Services/SaveFile.h"
 #include "TestSupport/AppTest.h"
 #include "TestSupport/Gestures.h"
 #include "UI/Button.h"
@@ -41,8 +43,10 @@ protected:
         Boot();
         ASSERT_TRUE(Walks());
     }
-    /// Starts the game and steps until the store runs behind no loader, with the start screen up.
+    /// Starts the game and steps until the store runs behind no loader, with the start screen up. The first-run
+    /// tutorial counts as passed: it holds back the offers and the adverts that these tests are about.
     void Boot() {
+        SaveFile::Get().Write("TutorialPassed", TypeName<bool>(), true);
         StartGame();
         ASSERT_TRUE(RunUntil(
             [] {
