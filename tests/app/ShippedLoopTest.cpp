@@ -137,7 +137,7 @@ TEST_F(ShippedLoopTest, TheSuitcasePaysOnlyForAWatchedVideoAndTheGameAlwaysGoesO
         const Ref suitcase = Scenes::Get().FindComponent<MoneySuitcaseView>(true);
         ASSERT_TRUE(RunUntil([&] { return suitcase->isActive; }, 100s)) << "it comes after a minute and a half";
         const Vector3 at = suitcase->transform()->position();
-        ASSERT_TRUE(WalkThrough({{2.5f, 0, at.z}}));
+        ASSERT_TRUE(WalkThrough({{at.x - 3, 0, at.z}}));
         if (&test == &Outcomes.front()) {
             Screenshot("Suitcase");
         }

@@ -217,6 +217,15 @@ TEST_F(VideoUnitsTest, VideoUnitsAreOfferedOneAtATimeAndMoneyUnitsArePricedAmong
     EXPECT_EQ(section(2)->state(), PaySectionState::Locked);
     EXPECT_EQ(section(3)->state(), PaySectionState::Unlocked);
     EXPECT_EQ(section(3)->leftToPay(), 100);
+    // A video spot shows its badge alone; a money spot its money icon and price.
+    for (const auto& [unit, video] : {std::pair{1, true}, std::pair{3, false}}) {
+        const auto shown = [&](std::string_view part) {
+            return section(unit)->paySpot()->transform()->Find(part)->sceneObject()->activeSelf();
+        };
+        EXPECT_EQ(shown("Scaled/Video"), video) << unit;
+        EXPECT_EQ(shown("Scaled/Icon"), !video) << unit;
+        EXPECT_EQ(shown("Scaled/Price"), !video) << unit;
+    }
 
     section(1)->onPayed.Dispatch(section(1)); // the video was watched
     ASSERT_TRUE(RunUntil([&] { return section(2)->state() == PaySectionState::Unlocked; }, 3s));

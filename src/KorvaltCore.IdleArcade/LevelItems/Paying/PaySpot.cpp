@@ -15,6 +15,7 @@ void PaySpot::Describe(Fields& fields) {
     fields("_rv", _rv);
     fields("_activeOnLock", _activeOnLock);
     fields("_activeOnUnlock", _activeOnUnlock);
+    fields("_activeOnMoney", _activeOnMoney);
     fields("_isScaleOnTouch", _isScaleOnTouch);
     fields("_scaleOnTouchSensor", _scaleOnTouchSensor);
     fields("_whatToScaleOnTouch", _whatToScaleOnTouch);
@@ -34,14 +35,20 @@ void PaySpot::SetLocked(bool value) {
     for (const auto& object : _activeOnUnlock) {
         object->SetActive(!value);
     }
-    _rv->SetActive(!value && _isRv);
-    _txtPrice->sceneObject()->SetActive(!value && !_isRv);
+    ShowPaymentKind();
 }
 
 void PaySpot::SetAsRv(bool value) {
     _isRv = value;
-    _rv->SetActive(value);
-    _txtPrice->sceneObject()->SetActive(!value);
+    ShowPaymentKind();
+}
+
+void PaySpot::ShowPaymentKind() {
+    _rv->SetActive(!_locked && _isRv);
+    _txtPrice->sceneObject()->SetActive(!_locked && !_isRv);
+    for (const auto& object : _activeOnMoney) {
+        object->SetActive(!_locked && !_isRv);
+    }
 }
 
 void PaySpot::SetPrice(int price) {

@@ -35,12 +35,16 @@ private:
     void OnSensorEnter(const Collider* other);
     void OnSensorExit(const Collider* other);
     void SetScaled(bool scaled);
+    /// The price with its money icon, or the video badge, while the spot is open.
+    void ShowPaymentKind();
 
     Ref<SceneObject> _lock;
     Ref<WorldText> _txtPrice;
     Ref<SceneObject> _rv;
     std::vector<Ref<SceneObject>> _activeOnLock;
     std::vector<Ref<SceneObject>> _activeOnUnlock;
+    /// Shown like the price: while it is open and takes money rather than a video.
+    std::vector<Ref<SceneObject>> _activeOnMoney;
     bool _isScaleOnTouch = false;
     Ref<Collider> _scaleOnTouchSensor;
     Ref<Transform> _whatToScaleOnTouch;
