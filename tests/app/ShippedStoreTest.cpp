@@ -21,6 +21,7 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradeSpotView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorPoints.h"
 #include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
+#include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
 #include "Physics/Collider.h"
 #include "Services/SaveFile.h"
 #include "TestSupport/AppTest.h"
@@ -185,6 +186,7 @@ TEST_F(ShippedStoreTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
     // The second sector's storages are at level 3 of their upgrade: 0.35 s faster a step than the 2.5 s of level 1.
     const std::vector<Sector> sectors{{"Storages", {"LivingRoom", "Bedroom"}, 2.5f, "LV 1"},
                                       {"Storages2", {"KidsRoom", "Office"}, 1.8f, "LV 3"}};
+    const ProductKinds& carried = Resources::Load<ProductsGroupDataConfig>("Configs/Products/Carried")->items;
     for (const Sector& sector : sectors) {
         SCOPED_TRACE(sector.path);
         const auto* roomsSector = Find<RoomsSector>(sector.path);
@@ -200,6 +202,13 @@ TEST_F(ShippedStoreTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
                 EXPECT_TRUE(item->continued() || item->repeatable());
                 EXPECT_FLOAT_EQ(unit->GetComponent<AutoSpawnerToLimitedProductStorage>()->spawnTime(),
                                 sector.spawnTime);
+                // Its crates are products the store counts, and that hands can carry.
+                const ProductDataConfig* crate = unit->productStorage()->dataConfig();
+                const auto known = [crate](const ProductKinds& kinds) {
+                    return std::ranges::find(kinds, crate) != kinds.end();
+                };
+                EXPECT_TRUE(known(ProductsSettings::def()->dataConfigs)) << crate->id;
+                EXPECT_TRUE(known(carried)) << crate->id;
             }
         }
         EXPECT_EQ(served, sector.rooms);
