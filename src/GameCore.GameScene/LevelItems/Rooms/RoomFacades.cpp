@@ -28,7 +28,8 @@ const std::vector<Ref<Room>>& RoomsSector::rooms() const {
             }
         }
         for (Room* room : Scenes::Get().FindComponents<Room>(/*includeInactive*/ true)) {
-            if (std::ranges::find(served, room->id()) != served.end()) {
+            if (room->sceneObject()->scene() == sceneObject()->scene() &&
+                std::ranges::find(served, room->id()) != served.end()) {
                 _roomsCached->emplace_back(room);
             }
         }
