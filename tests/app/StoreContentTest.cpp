@@ -35,7 +35,7 @@ using namespace KorvaltCore::Game;
 using namespace KorvaltCore::IdleArcade;
 
 /// The shipped store, on a save in which every room is bought and the kids' room has both exhibitions open.
-class ShippedStoreTest : public AppTest {
+class StoreContentTest : public AppTest {
 protected:
     void Boot(int storageUpgradeLevel = 1) {
         SaveFile& save = SaveFile::Get();
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(ShippedStoreTest, EveryRoomThatSellsOffersThreeTiersOfNamedSlotsThatVisitorsAndAssistantsCanReach) {
+TEST_F(StoreContentTest, EveryRoomThatSellsOffersThreeTiersOfNamedSlotsThatVisitorsAndAssistantsCanReach) {
     Boot();
     const std::regex camelCase("[A-Z][a-z0-9]+([A-Z][a-z0-9]+)*");
     std::set<std::string> ids;
@@ -133,7 +133,7 @@ TEST_F(ShippedStoreTest, EveryRoomThatSellsOffersThreeTiersOfNamedSlotsThatVisit
     EXPECT_EQ(rooms()->list().back()->id(), "UnderConstruction") << "the room under construction comes last";
 }
 
-TEST_F(ShippedStoreTest, TheKidsRoomIsSoldAtItsDoorwayAndHiresItsOwnAssistants) {
+TEST_F(StoreContentTest, TheKidsRoomIsSoldAtItsDoorwayAndHiresItsOwnAssistants) {
     Boot();
     Room* kids = room("KidsRoom");
     ASSERT_TRUE(kids);
@@ -158,7 +158,7 @@ TEST_F(ShippedStoreTest, TheKidsRoomIsSoldAtItsDoorwayAndHiresItsOwnAssistants) 
     EXPECT_LT(at(kids->GetComponent<ExhibitionsInstaller>()), at(kids->GetComponent<AssistantsInstaller>()));
 }
 
-TEST_F(ShippedStoreTest, TheRoomUnderConstructionSellsNothingAndLeavesItsPilesToItsBuyer) {
+TEST_F(StoreContentTest, TheRoomUnderConstructionSellsNothingAndLeavesItsPilesToItsBuyer) {
     Boot();
     Room* building = room("UnderConstruction");
     ASSERT_TRUE(building);
@@ -175,7 +175,7 @@ TEST_F(ShippedStoreTest, TheRoomUnderConstructionSellsNothingAndLeavesItsPilesTo
     }
 }
 
-TEST_F(ShippedStoreTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgradeSpeedsUpItsSpawners) {
+TEST_F(StoreContentTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgradeSpeedsUpItsSpawners) {
     Boot(3);
     struct Sector {
         std::string path;
@@ -228,10 +228,10 @@ TEST_F(ShippedStoreTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
         ASSERT_TRUE(spot->levelText());
         EXPECT_EQ(spot->levelText()->text(), sector.level);
     }
-    // The kids' room has two open exhibitions, so its sector's spot shows; the first sector has only the living room's
-    // first one yet.
+    // Both sectors have two open exhibitions in their rooms: the kids' room both of its own, the living room and the
+    // bedroom their first ones. So both spots show.
     EXPECT_TRUE(Find<UpgradeSpotView>("Storages2/UpgradeSpot")->sceneObject()->activeSelf());
-    EXPECT_FALSE(Find<UpgradeSpotView>("Storages/UpgradeSpot")->sceneObject()->activeSelf());
+    EXPECT_TRUE(Find<UpgradeSpotView>("Storages/UpgradeSpot")->sceneObject()->activeSelf());
 }
 
 }
