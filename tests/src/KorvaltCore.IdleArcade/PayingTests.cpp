@@ -281,9 +281,11 @@ protected:
         startMoney = 1000;
         BootLevel(R"({"name": "Upgrade", "position": [3, 0, -3], "layer": "Trigger", "components": {
             "ObjectContext": {}, "UpgradeSpotInstaller": {"_view": "@.:UpgradeSpotView", "_upgradeConfig": "Hands"},
-            "UpgradeSpotView": {}, "UpgradePaySection": {}, "PaySectionInteractItem": {"_instant": true, "_continued": true},
+            "UpgradeSpotView": {"_txtLevel": "@./Level:WorldText"}, "UpgradePaySection": {},
+            "PaySectionInteractItem": {"_instant": true, "_continued": true},
             "BoxCollider": {"size": [1.2, 1, 1.2], "center": [0, 0.5, 0], "isTrigger": true}},
-            "children": [{"name": "PaySpot", "template": "Templates/Paying/PaySpot"}]})");
+            "children": [{"name": "PaySpot", "template": "Templates/Paying/PaySpot"},
+                         {"name": "Level", "components": {"WorldText": {}}}]})");
     }
 
     UpgradePaySection* section() const { return Find<UpgradeSpotView>("Upgrade")->paySection(); }
@@ -293,6 +295,7 @@ protected:
     std::string label() const {
         return section()->paySpot()->transform()->Find("Scaled/Price")->GetComponent<WorldText>()->text();
     }
+    std::string levelLabel() const { return Find<WorldText>("Upgrade/Level")->text(); }
     void PayAtTheSpot() {
         ASSERT_TRUE(WalkTo(section()->payPoint()->position()));
         StandUntilPayingStops();
@@ -313,8 +316,10 @@ TEST_F(UpgradeSpotTest, LevelsAreBoughtOnFootAndWhatWasPaidDoesNotCountTowardsTh
 
     // Killed right after the purchase, before stepping off: the step is bought and nothing is owed on the next.
     ASSERT_TRUE(WalkTo(section()->payPoint()->position()));
+    EXPECT_EQ(levelLabel(), fmt::format("LV {}", firstLevel));
     StandUntilPayingStops();
     EXPECT_EQ(upgrade()->level(), firstLevel + 1);
+    EXPECT_EQ(levelLabel(), fmt::format("LV {}", firstLevel + 1));
     RebootLevel();
     EXPECT_EQ(section()->payed(), 0);
     EXPECT_EQ(section()->leftToPay(), upgrade()->priceInt());
@@ -324,6 +329,7 @@ TEST_F(UpgradeSpotTest, LevelsAreBoughtOnFootAndWhatWasPaidDoesNotCountTowardsTh
     RebootLevel();
     EXPECT_TRUE(upgrade()->isMaxLevel());
     EXPECT_EQ(label(), "MAX");
+    EXPECT_EQ(levelLabel(), "LV 3");
     EXPECT_FALSE(section()->paySpot()->active);
     EXPECT_FALSE(section()->interactItem()->enabled());
 }

@@ -56,6 +56,9 @@ void UpgradeSpotController::ValidatePaySection() {
 
 void UpgradeSpotController::ValidateInternal(bool) {
     ValidatePaySection();
+    if (WorldText* level = view->levelText()) {
+        level->SetText(fmt::format("{}{}", view->levelPrefix(), _model->level()));
+    }
     if (_model->isMaxLevel()) {
         UpgradePaySection& section = *view->paySection();
         section.paySpot()->SetTextAtPriceField("MAX");

@@ -8,6 +8,8 @@ CONTENT_TYPE(UpgradeSpotView);
 
 void UpgradeSpotView::Describe(Fields& fields) {
     fields("_upgradeAnimation", _upgradeAnimation);
+    fields("_txtLevel", _txtLevel);
+    fields("_levelPrefix", _levelPrefix);
 }
 
 }
