@@ -408,7 +408,8 @@ void Player::SteerTowards(Vector3 from, Vector3 to) {
     direction = glm::normalize(direction);
     Input& input = Input::Get();
     if (!_down) {
-        _anchor = Vector2(Screen::size().x * 0.5f, Screen::size().y * 0.3f);
+        // Low on the screen, where a thumb rests, so that the joystick does not cover the character.
+        _anchor = Vector2(Screen::size().x * 0.5f, Screen::size().y * 0.18f);
         input.Press(_anchor);
         _down = true;
     }

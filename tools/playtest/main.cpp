@@ -45,7 +45,7 @@ using Clock = std::chrono::steady_clock;
 /// How long newly unpacked furniture takes to pop up to its full size.
 constexpr double UnpackSeconds = 0.6;
 /// How long a tutorial step's pointer takes to settle on its target and the camera to follow.
-constexpr double StepShotSeconds = 0.8;
+constexpr double StepShotSeconds = 0.3;
 
 enum class Goal { None, Start, FirstSale, Tutorial, Complete };
 
