@@ -37,6 +37,8 @@ public:
 
     /// Whether a finger is down on the joystick.
     bool steering() const { return _down; }
+    /// How it plays the first-run tutorial.
+    TutorialGuide& tutorialGuide() { return *_tutorial; }
 
 private:
     Errand Choose(float gameSeconds, int waitingToPay);

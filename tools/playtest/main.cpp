@@ -26,6 +26,7 @@
 #include "Scene/Scene.h"
 #include "Services/Advertising.h"
 #include "Services/SaveFile.h"
+#include "TutorialGuide.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -75,6 +76,8 @@ struct Tally {
     int maxDrawCalls = 0;
     int maxTriangles = 0;
     int restarts = 0;
+    /// What was within reach during the tutorial without its leading there.
+    std::set<std::string> outOfTurn;
 };
 
 /// The game time played over every start of the game.
@@ -399,6 +402,14 @@ int Play(const Options& options) {
             stepShot = true;
             continue;
         }
+        if (Playtest::TutorialGuide::Running()) {
+            for (std::string& path : player->tutorialGuide().OutOfTurn()) {
+                if (tally.outOfTurn.insert(path).second) {
+                    fmt::print(stderr, "playtest: within reach during the tutorial, which does not lead there: {}\n",
+                               path);
+                }
+            }
+        }
         if (options.until == Goal::Tutorial && TutorialPassed()) {
             milestone("tutorial-passed");
             tally.reached = true;
@@ -477,6 +488,9 @@ int Play(const Options& options) {
         tally.reached, gameSeconds, std::chrono::duration<double>(Clock::now() - wallStart).count(), tally.errors,
         tally.sales, tally.purchases, tally.longestGap, Percentile(tally.frameMs, 0.5), Percentile(tally.frameMs, 0.99),
         PeakRssMb(), hash);
+    if (options.until == Goal::Tutorial) {
+        line += fmt::format(R"(, "outOfTurnInTutorial": {})", tally.outOfTurn.size());
+    }
     if (!options.restartAtSteps.empty()) {
         line += fmt::format(R"(, "restarts": {})", tally.restarts);
     }
@@ -484,7 +498,7 @@ int Play(const Options& options) {
         line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {})", tally.maxDrawCalls, tally.maxTriangles);
     }
     fmt::print("{}}}\n", line);
-    return tally.reached && tally.errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return tally.reached && tally.errors == 0 && tally.outOfTurn.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }
