@@ -8,6 +8,7 @@
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/HintPointers.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
@@ -72,13 +73,18 @@ protected:
         ASSERT_TRUE(ReachStep("SpawnVisitors", 5s));
     }
 
-    /// Plays on from the visitors' coming to the three crates.
-    void PlayToThreeCrates() {
+    /// Plays on from the visitors' coming to the third slot's purchase.
+    void PlayToThirdSlot() {
         ASSERT_TRUE(ReachStep("GetMoneyFromVisitors", 60s)) << "two visitors buy and wait at the desk";
         ASSERT_TRUE(StepOnto(desk()->interactItem()->attractSpot->transform()->position()));
         ASSERT_TRUE(ReachStep("GetMoneyFromMoneyStorage", 10s));
         ASSERT_TRUE(StepOnto(deskMoney()->transform()->position()));
         ASSERT_TRUE(ReachStep("GoToBuyThirdExhibitionSlot", 10s));
+    }
+
+    /// Plays on from the visitors' coming to the three crates.
+    void PlayToThreeCrates() {
+        PlayToThirdSlot();
         ASSERT_TRUE(StepOnto(sofa(2)->paySection()->transform()->position()));
         ASSERT_TRUE(ReachStep("GetThreeCrates", 20s));
         EXPECT_EQ(sofa(2)->paySection()->state(), PaySectionState::Payed);
@@ -231,6 +237,23 @@ TEST_F(TutorialTest, WhileTheThreeCratesAreFetchedNoSlotTakesOneSoEachOfTheLastS
     PlayToEnd();
     ASSERT_TRUE(StepOnto(crateSpot(2)));
     EXPECT_TRUE(RunUntil([&] { return step().empty(); }, 5s));
+}
+
+TEST_F(TutorialTest, SteppingOffTheThirdSlotBeforeItIsPaidForBringsThePointerBack) {
+    BootStore();
+    PlayToVisitors();
+    PlayToThirdSlot();
+    const auto pointerShown = [&] { return Find<DownPointer>()->sceneObject()->activeInHierarchy(); };
+    ASSERT_TRUE(pointerShown());
+    const Vector3 paySpot = sofa(2)->paySection()->transform()->position();
+    ASSERT_TRUE(StepOnto(paySpot));
+    ASSERT_TRUE(RunUntil([&] { return !pointerShown(); }, 2s)) << "the pointer makes way for the payment";
+    ASSERT_TRUE(WalkTo(paySpot + Vector3(0, 0, -2.5f)));
+    ASSERT_NE(sofa(2)->paySection()->state(), PaySectionState::Payed);
+    EXPECT_TRUE(RunUntil(pointerShown, 1s));
+
+    ASSERT_TRUE(StepOnto(paySpot));
+    EXPECT_TRUE(ReachStep("GetThreeCrates", 10s));
 }
 
 TEST_F(TutorialTest, TheVisitorsStepEndsAlsoWhenBothArriveBeforeTheEntranceHasBeenShown) {
