@@ -354,6 +354,14 @@ int Play(const Options& options) {
     std::string shownLabel;
     double stepShownAt = 0;
     bool stepShot = true;
+    // Quits the game and opens it again on the same save, with a player whose hand starts afresh.
+    const auto restart = [&] {
+        session.Restart();
+        player = std::make_unique<Playtest::Player>(options.seed + static_cast<std::uint64_t>(tally.restarts),
+                                                    options.chaos);
+        shownStep = 0;
+        stepShot = true;
+    };
 
     while (session.clock().now() < limit) {
         const auto frameStart = Clock::now();
@@ -395,11 +403,7 @@ int Play(const Options& options) {
         }
         if (nextRestart < options.restartAtSteps.size() && tutorial.step() == options.restartAtSteps[nextRestart]) {
             ++nextRestart;
-            session.Restart();
-            player = std::make_unique<Playtest::Player>(options.seed + static_cast<std::uint64_t>(tally.restarts),
-                                                        options.chaos);
-            shownStep = 0;
-            stepShot = true;
+            restart();
             continue;
         }
         if (Playtest::TutorialGuide::Running()) {
