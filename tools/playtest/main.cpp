@@ -248,13 +248,13 @@ bool TutorialPassed() {
 
 /// The game on one save folder, as one running app. `Restart` quits it and opens it again on the same save, as a
 /// player who closes the game and comes back does; everything the game holds is made anew.
-class Session {
+class RunningGame {
 public:
-    Session(const Options& options, Tally& tally, OffscreenDisplay* display)
+    RunningGame(const Options& options, Tally& tally, OffscreenDisplay* display)
         : _options(options), _tally(tally), _display(display), _watcher(tally, _clock) {
         Start();
     }
-    ~Session() { Stop(); }
+    ~RunningGame() { Stop(); }
 
     HeadlessHost& host() { return *_host; }
     Watcher& watcher() { return _watcher; }
@@ -336,7 +336,7 @@ int Play(const Options& options) {
     if (!options.shotsDir.empty()) {
         display = std::make_unique<OffscreenDisplay>();
     }
-    Session session(options, tally, display.get());
+    RunningGame game(options, tally, display.get());
     auto player = std::make_unique<Playtest::Player>(options.seed, options.chaos);
     std::set<std::string> shot;
     const auto milestone = [&](const std::string& name) {
@@ -356,25 +356,25 @@ int Play(const Options& options) {
     bool stepShot = true;
     // Quits the game and opens it again on the same save, with a player whose hand starts afresh.
     const auto restart = [&] {
-        session.Restart();
+        game.Restart();
         player = std::make_unique<Playtest::Player>(options.seed + static_cast<std::uint64_t>(tally.restarts),
                                                     options.chaos);
         shownStep = 0;
         stepShot = true;
     };
 
-    while (session.clock().now() < limit) {
+    while (game.clock().now() < limit) {
         const auto frameStart = Clock::now();
         const double step = options.chaos && hitches() % 600 == 0 ? 0.25 : HeadlessHost::FrameSeconds;
-        session.host().Step(step);
+        game.host().Step(step);
         tally.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
-        if (session.host().app().exitCode()) {
+        if (game.host().app().exitCode()) {
             break;
         }
         if (!LevelRunning()) {
             continue;
         }
-        Watcher& watcher = session.watcher();
+        Watcher& watcher = game.watcher();
         watcher.Attach();
         // Once it has faded in and, for a video, run a little.
         if (const auto advert = AdvertShown()) {
@@ -385,8 +385,8 @@ int Play(const Options& options) {
         } else {
             advertSeenAt.reset();
         }
-        const double now = session.clock().now();
-        const TutorialProgress& tutorial = session.tutorial();
+        const double now = game.clock().now();
+        const TutorialProgress& tutorial = game.tutorial();
         // Each step's pointer, once it has settled on its target, or as the step ends if that comes sooner.
         if (tutorial.step() != shownStep) {
             if (!stepShot) {
@@ -476,7 +476,7 @@ int Play(const Options& options) {
             }
         }
     }
-    const double gameSeconds = session.clock().now();
+    const double gameSeconds = game.clock().now();
     if (options.until == Goal::None) {
         tally.reached = gameSeconds >= limit;
     }
