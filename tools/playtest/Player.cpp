@@ -25,6 +25,7 @@
 #include "Rendering/Screen.h"
 #include "Scene/Scene.h"
 #include "Services/Advertising.h"
+#include "TutorialGuide.h"
 #include "UI/Button.h"
 #include "UI/EventSystem.h"
 
@@ -125,16 +126,26 @@ std::string_view NameOf(Errand::Kind kind) {
         return "buy";
     case Errand::Kind::Wait:
         return "wait";
+    case Errand::Kind::Follow:
+        return "follow";
     }
     return "?";
 }
 
-Errand Player::Choose(int waitingToPay) const {
+Player::Player(std::uint64_t seed, bool chaos)
+    : _tutorial(std::make_unique<TutorialGuide>()), _random(seed), _chaos(chaos) {}
+
+Player::~Player() = default;
+
+Errand Player::Choose(float gameSeconds, int waitingToPay) {
     MainCharacterView* player = FindPlayer();
     if (!player) {
         return {};
     }
     const Vector3 at = player->transform()->position();
+    if (TutorialGuide::Running()) {
+        return _tutorial->Choose(gameSeconds, at);
+    }
     const int carried = CarriedCount(*player);
     CashierDeskView* desk = Scenes::Get().FindComponent<CashierDeskView>();
 
@@ -235,7 +246,7 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         return _errand;
     }
     if (gameSeconds - _decidedAt >= DecideSeconds) {
-        Errand next = Choose(waitingToPay);
+        Errand next = Choose(gameSeconds, waitingToPay);
         if (_chaos) {
             next = SuitcaseErrand(gameSeconds).value_or(next);
         }
@@ -397,7 +408,8 @@ void Player::SteerTowards(Vector3 from, Vector3 to) {
     direction = glm::normalize(direction);
     Input& input = Input::Get();
     if (!_down) {
-        _anchor = Vector2(Screen::size().x * 0.5f, Screen::size().y * 0.3f);
+        // Low on the screen, where a thumb rests, so that the joystick does not cover the character.
+        _anchor = Vector2(Screen::size().x * 0.5f, Screen::size().y * 0.18f);
         input.Press(_anchor);
         _down = true;
     }

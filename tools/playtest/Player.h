@@ -2,6 +2,7 @@
 
 #include "Core/Math.h"
 
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -10,9 +11,11 @@ class GridGraph;
 
 namespace Playtest {
 
+class TutorialGuide;
+
 /// What the automatic player wants next, and where it has to stand for it.
 struct Errand {
-    enum class Kind { None, Collect, Serve, Fill, Load, Buy, Wait };
+    enum class Kind { None, Collect, Serve, Fill, Load, Buy, Wait, Follow };
 
     Kind kind = Kind::None;
     Vector3 spot;
@@ -26,16 +29,19 @@ std::string_view NameOf(Errand::Kind kind);
 /// errand and a way there, then drags a finger, and lifts it when it arrives.
 class Player {
 public:
-    explicit Player(std::uint64_t seed, bool chaos) : _random(seed), _chaos(chaos) {}
+    Player(std::uint64_t seed, bool chaos);
+    ~Player();
 
     /// Queues this frame's pointer input, knowing how many visitors wait at the desk. Returns the errand it is on.
     const Errand& Step(float gameSeconds, int waitingToPay);
 
     /// Whether a finger is down on the joystick.
     bool steering() const { return _down; }
+    /// How it plays the first-run tutorial.
+    TutorialGuide& tutorialGuide() { return *_tutorial; }
 
 private:
-    Errand Choose(int waitingToPay) const;
+    Errand Choose(float gameSeconds, int waitingToPay);
     /// Taps the close button of a dialog that is up; true while one is.
     bool CloseDialog(float gameSeconds);
     /// Keeps still while an advert is announced or up, and closes an interstitial with its button after a moment. A
@@ -52,6 +58,7 @@ private:
     void StartWander(float gameSeconds);
     bool Chance(float share);
 
+    std::unique_ptr<TutorialGuide> _tutorial;
     Errand _errand;
     float _decidedAt = -1;
     float _standingSince = -1;

@@ -1,5 +1,5 @@
-# Runs playtest on a fresh save and fails unless it succeeds; with TWICE, runs it again on another fresh save and fails
-# unless both runs end in the same state.
+# Runs playtest on a fresh save and fails unless it succeeds, and, with EXPECT, unless its report holds that text; with
+# TWICE, runs it again on another fresh save and fails unless both runs end in the same state.
 function(run_once folder out_hash)
     file(REMOVE_RECURSE ${folder})
     execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${ARGS}
@@ -7,6 +7,12 @@ function(run_once folder out_hash)
     message("${output}")
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "playtest failed (${result}):\n${errors}")
+    endif()
+    if(DEFINED EXPECT)
+        string(FIND "${output}" "${EXPECT}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the report does not say ${EXPECT}")
+        endif()
     endif()
     string(REGEX MATCH "\"stateHash\": \"([0-9a-f]+)\"" found "${output}")
     if(NOT found)

@@ -25,6 +25,8 @@
 #include "Rendering/Screen.h"
 #include "Scene/Scene.h"
 #include "Services/Advertising.h"
+#include "Services/SaveFile.h"
+#include "TutorialGuide.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -43,6 +45,8 @@ using Clock = std::chrono::steady_clock;
 
 /// How long newly unpacked furniture takes to pop up to its full size.
 constexpr double UnpackSeconds = 0.6;
+/// How long a tutorial step's pointer takes to settle on its target and the camera to follow.
+constexpr double StepShotSeconds = 0.3;
 
 enum class Goal { None, Start, FirstSale, Tutorial, Complete };
 
@@ -56,6 +60,8 @@ struct Options {
     double minutes = 10;
     bool chaos = false;
     bool trace = false;
+    /// Tutorial steps at which to quit and start again, each once, in this order.
+    std::vector<int> restartAtSteps;
 };
 
 /// Everything that the closing line reports.
@@ -69,6 +75,39 @@ struct Tally {
     std::vector<double> frameMs;
     int maxDrawCalls = 0;
     int maxTriangles = 0;
+    int restarts = 0;
+    /// What was within reach during the tutorial without its leading there.
+    std::set<std::string> outOfTurn;
+};
+
+/// The game time played over every start of the game.
+struct GameClock {
+    double before = 0;
+    double now() const { return before + Time::timeAsDouble(); }
+};
+
+/// Follows the tutorial through what it logs: the running step's number and name. One is made for each start of the
+/// game, as the tutorial starts again from its first step.
+class TutorialProgress {
+public:
+    void Hear(std::string_view line) {
+        if (line.starts_with(StepRun)) {
+            ++_step;
+            _label = line.substr(StepRun.size());
+        } else if (line == "Tutorial Complete") {
+            _step = 0;
+            _label.clear();
+        }
+    }
+    /// 1 to 12 while a step runs; 0 before and after.
+    int step() const { return _step; }
+    const std::string& label() const { return _label; }
+
+private:
+    static constexpr std::string_view StepRun = "Tutorial Step Run: ";
+
+    int _step = 0;
+    std::string _label;
 };
 
 /// FNV-1a over what a game that went the same way has in common: where everyone stands, what they carry, the money.
@@ -140,7 +179,7 @@ double PeakRssMb() {
 /// Watches the game for what counts: sales at the desk, purchases on pay spots, money that reached the pocket.
 class Watcher final : public Object {
 public:
-    explicit Watcher(Tally& tally) : _tally(tally) {}
+    Watcher(Tally& tally, const GameClock& clock) : _tally(tally), _clock(clock) {}
 
     /// Hooks into the level once it runs; again after a reload.
     void Attach() {
@@ -187,17 +226,83 @@ private:
 
     void OnPayed(KorvaltCore::IdleArcade::PaySection*) {
         ++_tally.purchases;
-        const double now = Time::timeAsDouble();
+        const double now = _clock.now();
         _tally.longestGap = std::max(_tally.longestGap, now - _tally.lastPurchaseAt);
         _tally.lastPurchaseAt = now;
     }
 
     Tally& _tally;
+    const GameClock& _clock;
     Ref<KorvaltCore::Game::Level> _attachedTo;
     int _deskMoney = 0;
     double _balance = 0;
     bool _collectedSale = false;
     int _waitingToPay = 0;
+};
+
+/// Whether the tutorial's end has reached the save file.
+bool TutorialPassed() {
+    const auto entry = SaveFile::Get().Read("TutorialPassed");
+    return entry && entry->value.boolean();
+}
+
+/// The game on one save folder, as one running app. `Restart` quits it and opens it again on the same save, as a
+/// player who closes the game and comes back does; everything the game holds is made anew.
+class RunningGame {
+public:
+    RunningGame(const Options& options, Tally& tally, OffscreenDisplay* display)
+        : _options(options), _tally(tally), _display(display), _watcher(tally, _clock) {
+        Start();
+    }
+    ~RunningGame() { Stop(); }
+
+    HeadlessHost& host() { return *_host; }
+    Watcher& watcher() { return _watcher; }
+    const GameClock& clock() const { return _clock; }
+    const TutorialProgress& tutorial() const { return _tutorial; }
+
+    void Restart() {
+        Stop();
+        ++_tally.restarts;
+        Start();
+    }
+
+private:
+    void Start() {
+        _host = std::make_unique<HeadlessHost>(
+            AppConfig{.contentDirs = {_options.contentDir.empty() ? ShippedContentDir() : _options.contentDir},
+                      .saveDir = _options.saveDir,
+                      .seed = _options.seed + static_cast<std::uint64_t>(_tally.restarts),
+                      .startedAt = std::chrono::sys_days(std::chrono::January / 1 / 2030),
+                      .printedLogLevel = LogLevel::Warning});
+        _host->app().onLog.Add(&_watcher, [this](LogLevel level, std::string_view line) {
+            _tally.errors += level == LogLevel::Error;
+            _tutorial.Hear(line);
+        });
+        Screen::Resize({_options.size[0], _options.size[1]});
+        if (_display) {
+            _display->Attach();
+        }
+        _tutorial = {};
+        StartGame();
+    }
+
+    void Stop() {
+        if (!_host) {
+            return;
+        }
+        Input::Get().ReleaseAll();
+        _clock.before += Time::timeAsDouble();
+        _host.reset();
+    }
+
+    const Options& _options;
+    Tally& _tally;
+    OffscreenDisplay* _display;
+    GameClock _clock;
+    Watcher _watcher;
+    TutorialProgress _tutorial;
+    std::unique_ptr<HeadlessHost> _host;
 };
 
 void Shoot(OffscreenDisplay* display, const Options& options, std::string_view name, Tally& tally) {
@@ -231,20 +336,8 @@ int Play(const Options& options) {
     if (!options.shotsDir.empty()) {
         display = std::make_unique<OffscreenDisplay>();
     }
-    HeadlessHost host({.contentDirs = {options.contentDir.empty() ? ShippedContentDir() : options.contentDir},
-                       .saveDir = options.saveDir,
-                       .seed = options.seed,
-                       .startedAt = std::chrono::sys_days(std::chrono::January / 1 / 2030),
-                       .printedLogLevel = LogLevel::Warning});
-    Watcher watcher(tally);
-    host.app().onLog.Add(&watcher, [&](LogLevel level, std::string_view) { tally.errors += level == LogLevel::Error; });
-    Screen::Resize({options.size[0], options.size[1]});
-    if (display) {
-        display->Attach();
-    }
-    StartGame();
-
-    Playtest::Player player(options.seed, options.chaos);
+    RunningGame game(options, tally, display.get());
+    auto player = std::make_unique<Playtest::Player>(options.seed, options.chaos);
     std::set<std::string> shot;
     const auto milestone = [&](const std::string& name) {
         if (shot.insert(name).second) {
@@ -256,18 +349,32 @@ int Play(const Options& options) {
     std::optional<double> unpackedAt;
     std::optional<double> advertSeenAt;
     const double limit = options.minutes * 60;
+    std::size_t nextRestart = 0;
+    int shownStep = 0;
+    std::string shownLabel;
+    double stepShownAt = 0;
+    bool stepShot = true;
+    // Quits the game and opens it again on the same save, with a player whose hand starts afresh.
+    const auto restart = [&] {
+        game.Restart();
+        player = std::make_unique<Playtest::Player>(options.seed + static_cast<std::uint64_t>(tally.restarts),
+                                                    options.chaos);
+        shownStep = 0;
+        stepShot = true;
+    };
 
-    while (Time::timeAsDouble() < limit) {
+    while (game.clock().now() < limit) {
         const auto frameStart = Clock::now();
         const double step = options.chaos && hitches() % 600 == 0 ? 0.25 : HeadlessHost::FrameSeconds;
-        host.Step(step);
+        game.host().Step(step);
         tally.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
-        if (host.app().exitCode()) {
+        if (game.host().app().exitCode()) {
             break;
         }
         if (!LevelRunning()) {
             continue;
         }
+        Watcher& watcher = game.watcher();
         watcher.Attach();
         // Once it has faded in and, for a video, run a little.
         if (const auto advert = AdvertShown()) {
@@ -277,6 +384,40 @@ int Play(const Options& options) {
             }
         } else {
             advertSeenAt.reset();
+        }
+        const double now = game.clock().now();
+        const TutorialProgress& tutorial = game.tutorial();
+        // Each step's pointer, once it has settled on its target, or as the step ends if that comes sooner.
+        if (tutorial.step() != shownStep) {
+            if (!stepShot) {
+                milestone(fmt::format("tutorial-{:02}-{}", shownStep, shownLabel));
+            }
+            shownStep = tutorial.step();
+            shownLabel = tutorial.label();
+            stepShownAt = now;
+            stepShot = shownStep == 0;
+        }
+        if (!stepShot && now - stepShownAt >= StepShotSeconds) {
+            milestone(fmt::format("tutorial-{:02}-{}", shownStep, shownLabel));
+            stepShot = true;
+        }
+        if (nextRestart < options.restartAtSteps.size() && tutorial.step() == options.restartAtSteps[nextRestart]) {
+            ++nextRestart;
+            restart();
+            continue;
+        }
+        if (Playtest::TutorialGuide::Running()) {
+            for (std::string& path : player->tutorialGuide().OutOfTurn()) {
+                if (tally.outOfTurn.insert(path).second) {
+                    fmt::print(stderr, "playtest: within reach during the tutorial, which does not lead there: {}\n",
+                               path);
+                }
+            }
+        }
+        if (options.until == Goal::Tutorial && TutorialPassed()) {
+            milestone("tutorial-passed");
+            tally.reached = true;
+            break;
         }
         // The store is there: the loader has gone, and the cover that hid the change of scene lifted behind it.
         if (!shot.contains("start")) {
@@ -290,20 +431,20 @@ int Play(const Options& options) {
                                 Scenes::Get().FindComponent<KorvaltCore::Game::LevelStartWindow>()->shown();
         if (startShown) {
             // The first drag hides the start screen and walks the character at once.
-            player.Step(static_cast<float>(Time::timeAsDouble()), watcher.waitingToPay());
+            player->Step(static_cast<float>(now), watcher.waitingToPay());
             continue;
         }
         if (!playing) {
             playing = true;
-            tally.lastPurchaseAt = Time::timeAsDouble();
+            tally.lastPurchaseAt = now;
         }
-        const Playtest::Errand& errand = player.Step(static_cast<float>(Time::timeAsDouble()), watcher.waitingToPay());
+        const Playtest::Errand& errand = player->Step(static_cast<float>(now), watcher.waitingToPay());
         const auto* hero = Scenes::Get().FindComponent<KorvaltCore::IdleArcade::MainCharacterView>();
         if (options.trace && Time::frameCount() % 120 == 0 && hero) {
             const Vector3 at = hero->transform()->position();
-            fmt::print(stderr, "{:7.1f}s {:8} to ({:5.1f}, {:5.1f}) at ({:5.1f}, {:5.1f}) money {} sales {}\n",
-                       Time::timeAsDouble(), Playtest::NameOf(errand.kind), errand.spot.x, errand.spot.z, at.x, at.z,
-                       Balance(), tally.sales);
+            fmt::print(stderr, "{:7.1f}s {:8} to ({:5.1f}, {:5.1f}) at ({:5.1f}, {:5.1f}) money {} sales {} {}\n", now,
+                       Playtest::NameOf(errand.kind), errand.spot.x, errand.spot.z, at.x, at.z, Balance(), tally.sales,
+                       tutorial.label());
         }
         const auto* hands =
             hero ? hero->GetComponentInChildren<KorvaltCore::IdleArcade::InteractorCharacterHandsProductsCarrier>()
@@ -311,14 +452,14 @@ int Play(const Options& options) {
         if (hands && !hands->products().empty()) {
             milestone("carrying");
         }
-        if (Time::timeAsDouble() - tally.lastPurchaseAt > 45 && tally.purchases == 0) {
+        if (now - tally.lastPurchaseAt > 45 && tally.purchases == 0) {
             milestone("store");
         }
         // A crate has become furniture on its stand; the shot waits for it to have popped up.
         if (!unpackedAt && Scenes::Get().FindComponent<ExhibitionSlotItem>()) {
-            unpackedAt = Time::timeAsDouble();
+            unpackedAt = now;
         }
-        if (unpackedAt && Time::timeAsDouble() - *unpackedAt >= UnpackSeconds) {
+        if (unpackedAt && now - *unpackedAt >= UnpackSeconds) {
             milestone("furniture");
         }
         if (errand.kind == Playtest::Errand::Kind::Serve) {
@@ -335,15 +476,15 @@ int Play(const Options& options) {
             }
         }
     }
+    const double gameSeconds = game.clock().now();
     if (options.until == Goal::None) {
-        tally.reached = Time::timeAsDouble() >= limit;
+        tally.reached = gameSeconds >= limit;
     }
     if (playing) {
-        tally.longestGap = std::max(tally.longestGap, Time::timeAsDouble() - tally.lastPurchaseAt);
+        tally.longestGap = std::max(tally.longestGap, gameSeconds - tally.lastPurchaseAt);
     }
     Input::Get().ReleaseAll();
     const std::string hash = Hash(tally);
-    const double gameSeconds = Time::timeAsDouble();
 
     std::string line = fmt::format(
         R"({{"reached": {}, "gameSeconds": {:.2f}, "wallSeconds": {:.2f}, "errorsLogged": {}, "sales": {}, "purchases": {}, )"
@@ -351,11 +492,17 @@ int Play(const Options& options) {
         tally.reached, gameSeconds, std::chrono::duration<double>(Clock::now() - wallStart).count(), tally.errors,
         tally.sales, tally.purchases, tally.longestGap, Percentile(tally.frameMs, 0.5), Percentile(tally.frameMs, 0.99),
         PeakRssMb(), hash);
+    if (options.until == Goal::Tutorial) {
+        line += fmt::format(R"(, "outOfTurnInTutorial": {})", tally.outOfTurn.size());
+    }
+    if (!options.restartAtSteps.empty()) {
+        line += fmt::format(R"(, "restarts": {})", tally.restarts);
+    }
     if (display) {
         line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {})", tally.maxDrawCalls, tally.maxTriangles);
     }
     fmt::print("{}}}\n", line);
-    return tally.reached && tally.errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return tally.reached && tally.errors == 0 && tally.outOfTurn.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }
@@ -383,6 +530,12 @@ int main(int argc, char** argv) try {
                     "Mixes in random steering, stray taps, stepping off mid-payment and frame hitches");
     parser.add_option("--shots", options.shotsDir, "Draws offscreen and writes a PNG at each milestone")
         ->option_text("DIR");
+    parser
+        .add_option("--restart-at-step", options.restartAtSteps,
+                    "Quits as each of these tutorial steps begins, and starts again on the same save")
+        ->delimiter(',')
+        ->check(CLI::Range(1, 12))
+        ->option_text("N,...");
     parser.add_option("--size", options.size, "The screen's size, such as 1080x2400")
         ->delimiter('x')
         ->check(CLI::Range(180, 8192))

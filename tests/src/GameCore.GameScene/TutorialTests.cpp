@@ -8,6 +8,7 @@
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/HintPointers.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
@@ -72,13 +73,18 @@ protected:
         ASSERT_TRUE(ReachStep("SpawnVisitors", 5s));
     }
 
-    /// Plays on from the visitors' coming to the three crates.
-    void PlayToThreeCrates() {
+    /// Plays on from the visitors' coming to the third slot's purchase.
+    void PlayToThirdSlot() {
         ASSERT_TRUE(ReachStep("GetMoneyFromVisitors", 60s)) << "two visitors buy and wait at the desk";
         ASSERT_TRUE(StepOnto(desk()->interactItem()->attractSpot->transform()->position()));
         ASSERT_TRUE(ReachStep("GetMoneyFromMoneyStorage", 10s));
         ASSERT_TRUE(StepOnto(deskMoney()->transform()->position()));
         ASSERT_TRUE(ReachStep("GoToBuyThirdExhibitionSlot", 10s));
+    }
+
+    /// Plays on from the visitors' coming to the three crates.
+    void PlayToThreeCrates() {
+        PlayToThirdSlot();
         ASSERT_TRUE(StepOnto(sofa(2)->paySection()->transform()->position()));
         ASSERT_TRUE(ReachStep("GetThreeCrates", 20s));
         EXPECT_EQ(sofa(2)->paySection()->state(), PaySectionState::Payed);
@@ -187,6 +193,67 @@ TEST_F(TutorialTest, QuittingBeforeTheEndStartsTheTutorialAgainWithNothingOfItKe
     EXPECT_FALSE(sofa(0)->model->IsFilled());
     // And it can be played again.
     PlayToVisitors();
+}
+
+TEST_F(TutorialTest, NoVisitorComesInBeforeTheTutorialsOwnEvenWhenTheSpawnerIsQuick) {
+    // The spawner would let one in every few frames, from the moment the scene starts, before the tutorial has begun.
+    WriteContent("Settings/VisitorSettings", R"({"type": "VisitorSettings",
+        "defaultVisitorTemplate": "Templates/Store/Shopper", "spawnTimeMinMax": [0.02, 0.02],
+        "spawnAmountAtOnceMinMax": [1, 1], "spawnAmountAtOnceDelayBetweenEachMinMax": [0.02, 0.02], "walkingSpeed": 4})");
+    BootStore();
+    PlayToVisitors();
+    ASSERT_TRUE(RunUntil([&] { return Resolve<VisitorsCollection>()->models.size() == 2; }, 1s));
+    // The store names its visitors in the order it makes them: these two are its first.
+    std::vector<std::string> names;
+    for (const VisitorPtr& visitor : Resolve<VisitorsCollection>()->models) {
+        names.emplace_back(visitor->view->sceneObject()->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"VisitorCharacter1", "VisitorCharacter2"}));
+}
+
+TEST_F(TutorialTest, WhileTheThreeCratesAreFetchedNoSlotTakesOneSoEachOfTheLastStepsHasItsCrate) {
+    // The storage hands over a crate at a time, as in the store, so that a player can walk off with fewer than three.
+    WriteContent("Settings/InteractSettings", R"({"type": "InteractSettings", "repeatTimeout": 0.3})");
+    BootStore();
+    PlayToVisitors();
+    PlayToThreeCrates();
+    // A player who leaves the storage with the first crate, and walks over the slot that the visitors emptied.
+    Vector3 fromSlots = player()->transform()->position() - storageSpot();
+    fromSlots.y = 0;
+    fromSlots = glm::normalize(fromSlots);
+    ASSERT_TRUE(WalkTo(storageSpot() + fromSlots * 2.5f));
+    for (float left = 2.5f; left >= 0 && carried() == 0; left -= 0.1f) {
+        ASSERT_TRUE(WalkTo(storageSpot() + fromSlots * left, 0.05f));
+    }
+    ASSERT_EQ(step(), "GetThreeCrates");
+    const int inHands = carried();
+    ASSERT_LT(inHands, 3);
+    ASSERT_TRUE(StepOnto(crateSpot(0)));
+    RunFor(1s);
+    EXPECT_EQ(carried(), inHands);
+    EXPECT_FALSE(sofa(0)->model->IsFilled());
+    EXPECT_EQ(step(), "GetThreeCrates");
+
+    PlayToEnd();
+    ASSERT_TRUE(StepOnto(crateSpot(2)));
+    EXPECT_TRUE(RunUntil([&] { return step().empty(); }, 5s));
+}
+
+TEST_F(TutorialTest, SteppingOffTheThirdSlotBeforeItIsPaidForBringsThePointerBack) {
+    BootStore();
+    PlayToVisitors();
+    PlayToThirdSlot();
+    const auto pointerShown = [&] { return Find<DownPointer>()->sceneObject()->activeInHierarchy(); };
+    ASSERT_TRUE(pointerShown());
+    const Vector3 paySpot = sofa(2)->paySection()->transform()->position();
+    ASSERT_TRUE(StepOnto(paySpot));
+    ASSERT_TRUE(RunUntil([&] { return !pointerShown(); }, 2s)) << "the pointer makes way for the payment";
+    ASSERT_TRUE(WalkTo(paySpot + Vector3(0, 0, -2.5f)));
+    ASSERT_NE(sofa(2)->paySection()->state(), PaySectionState::Payed);
+    EXPECT_TRUE(RunUntil(pointerShown, 1s));
+
+    ASSERT_TRUE(StepOnto(paySpot));
+    EXPECT_TRUE(ReachStep("GetThreeCrates", 10s));
 }
 
 TEST_F(TutorialTest, TheVisitorsStepEndsAlsoWhenBothArriveBeforeTheEntranceHasBeenShown) {

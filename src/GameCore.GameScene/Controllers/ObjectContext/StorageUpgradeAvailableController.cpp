@@ -30,7 +30,10 @@ void StorageUpgradeAvailableController::Start() {
 }
 
 void StorageUpgradeAvailableController::Validate(bool animate) {
-    const auto open = std::ranges::count_if(_exhibitions, [](const auto& exhibition) { return exhibition->isActive; });
+    // A room not bought yet keeps its exhibitions out of sight, though its first one is open on paper.
+    const auto open = std::ranges::count_if(_exhibitions, [](const auto& exhibition) {
+        return exhibition->isActive && exhibition->sceneObject()->activeInHierarchy();
+    });
     if (!animate) {
         spot()->SetActive(open > ExhibitionsToShow);
     } else if (open > ExhibitionsToShow) {

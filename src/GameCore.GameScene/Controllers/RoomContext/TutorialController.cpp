@@ -50,6 +50,9 @@ std::string AnalyticsStepName(int stepNum) {
     return fmt::format("First.Step {}", stepNum);
 }
 
+/// The step that buys the third slot.
+constexpr int ThirdSlotStep = 8;
+
 /// After the opening controller has handled the payment.
 constexpr int AfterOpening = -1000;
 
@@ -335,9 +338,25 @@ void TutorialController::GetMoneyFromMoneyStorage() {
 
 void TutorialController::GoToBuyThirdExhibitionSlot() {
     _slotsController->SetOpenAmount(3, true, false);
-    SetTarget(_thirdSlot->transform());
-    hub->Get<IASgnl::GraduallyPayingSignals::Run>().Once(this, [this] { SetTarget(nullptr, 0); });
+    PointAtThirdSlot();
     _thirdSlot->paySection()->onPayed.Once(this, [this](PaySection*) { OnStepComplete(); })->Priority(AfterOpening);
+}
+
+void TutorialController::PointAtThirdSlot() {
+    SetTarget(_thirdSlot->transform());
+    hub->Get<IASgnl::GraduallyPayingSignals::Run>().Once(this, &TutorialController::OnThirdSlotPayingStarts);
+}
+
+void TutorialController::OnThirdSlotPayingStarts() {
+    SetTarget(nullptr, 0);
+    hub->Get<IASgnl::GraduallyPayingSignals::Stop>().Once(this, &TutorialController::OnThirdSlotPayingStops);
+}
+
+void TutorialController::OnThirdSlotPayingStops() {
+    // A player who stepped off before the slot was paid for is shown the way back to it.
+    if (_stepNum == ThirdSlotStep) {
+        PointAtThirdSlot();
+    }
 }
 
 void TutorialController::GetThreeCrates() {

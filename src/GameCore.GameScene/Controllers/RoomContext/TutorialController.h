@@ -82,6 +82,9 @@ private:
     void OnEntranceShown();
     void EndEntrancePresentation();
     void CountTowardsStep5();
+    void PointAtThirdSlot();
+    void OnThirdSlotPayingStarts();
+    void OnThirdSlotPayingStops();
     void OnStoragePickUp();
     void StartAttractingStorage();
     void StopAttractingStorage();
