@@ -236,7 +236,11 @@ TEST_F(TutorialTest, WhileTheThreeCratesAreFetchedNoSlotTakesOneSoEachOfTheLastS
 
     PlayToEnd();
     ASSERT_TRUE(StepOnto(crateSpot(2)));
-    EXPECT_TRUE(RunUntil([&] { return step().empty(); }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return step().empty(); }, 5s));
+    // Once it has ended, the slots take crates again, but a filled one takes none: a crate brought there would be lost.
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(sofa(index)->collectingController->allowToCollect, !sofa(index)->model->IsFilled()) << index;
+    }
 }
 
 TEST_F(TutorialTest, SteppingOffTheThirdSlotBeforeItIsPaidForBringsThePointerBack) {

@@ -189,8 +189,9 @@ void TutorialController::OnComplete() {
     _firstStorageSpawner->SetEnabled(true);
 
     exhibitionsOpeningController->Validate(false);
+    // Each slot takes crates again as long as it is empty; the three are filled at this point.
     for (const ExhibitionSlotUnitView* slot : {_firstSlot.get(), _secondSlot.get(), _thirdSlot.get()}) {
-        slot->collectingController->allowToCollect = true;
+        slot->collectingController->Validate();
     }
     _slotsController->validateOnPayComplete = true;
     _slotsController->allowShowPresenter = true;
