@@ -15,6 +15,8 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
 #include "Scene/Scene.h"
 
+#include <set>
+
 namespace Playtest {
 
 using namespace GameCore::GameScene;
@@ -40,6 +42,25 @@ std::string KindOf(const UnitView& unit) {
 int Carried(const AssistantCharacterView& assistant) {
     const auto* hands = assistant.GetComponentInChildren<InteractorCharacterHandsProductsCarrier>();
     return hands ? static_cast<int>(hands->products().size()) : 0;
+}
+
+/// The upgrades sold on the store's mats, each once however many mats sell it.
+std::set<const KorvaltCore::Game::UpgradePropertyModel*> MatUpgrades() {
+    auto* upgrades = KorvaltCore::Game::LevelManager::instance()
+                         .sceneContext()
+                         ->container()
+                         .Resolve<KorvaltCore::Game::UpgradesController>();
+    std::set<const KorvaltCore::Game::UpgradePropertyModel*> models;
+    for (const auto* mat : Scenes::Get().FindComponents<UpgradesInteractItem>(true)) {
+        if (upgrades && mat->upgradesGroup()) {
+            for (const auto& config : mat->upgradesGroup()->propertyConfigs) {
+                if (const auto* model = upgrades->GetModel(config)) {
+                    models.insert(model);
+                }
+            }
+        }
+    }
+    return models;
 }
 
 }
@@ -70,35 +91,18 @@ std::map<std::string, int> LeftToBuy() {
             ++left["upgrade spot"];
         }
     }
-    auto* upgrades = KorvaltCore::Game::LevelManager::instance()
-                         .sceneContext()
-                         ->container()
-                         .Resolve<KorvaltCore::Game::UpgradesController>();
-    for (const auto* mat : Scenes::Get().FindComponents<UpgradesInteractItem>(true)) {
-        if (!upgrades || !mat->upgradesGroup()) {
-            continue;
-        }
-        for (const auto& config : mat->upgradesGroup()->propertyConfigs) {
-            if (const auto* model = upgrades->GetModel(config); model && !model->isMaxLevel()) {
-                left["player upgrade"] += model->maxLevel() - model->level();
-            }
+    for (const auto* model : MatUpgrades()) {
+        if (!model->isMaxLevel()) {
+            left["player upgrade"] += model->maxLevel() - model->level();
         }
     }
     return left;
 }
 
 int MatUpgradeLevels() {
-    auto* upgrades = KorvaltCore::Game::LevelManager::instance()
-                         .sceneContext()
-                         ->container()
-                         .Resolve<KorvaltCore::Game::UpgradesController>();
     int levels = 0;
-    for (const auto* mat : Scenes::Get().FindComponents<UpgradesInteractItem>(true)) {
-        if (upgrades && mat->upgradesGroup()) {
-            for (const auto& config : mat->upgradesGroup()->propertyConfigs) {
-                levels += upgrades->GetModel(config)->level();
-            }
-        }
+    for (const auto* model : MatUpgrades()) {
+        levels += model->level();
     }
     return levels;
 }
