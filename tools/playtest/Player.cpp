@@ -5,12 +5,15 @@
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "Injection/Context.h"
 #include "Input/Input.h"
+#include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/Views/UI/RVOfferPanel.h"
+#include "KorvaltCore.Game/Views/UI/Upgrades/UpgradePropertyView.h"
 #include "KorvaltCore.Game/Views/UI/Upgrades/UpgradePropertyViewElements.h"
 #include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
+#include "KorvaltCore.Game/Views/UI/Windows/UpgradesDialog.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/GraduallyPayingController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Interaction/InteractSpot.h"
@@ -20,6 +23,7 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradesInteractItem.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
 #include "Navigation/Pathfinder.h"
 #include "Rendering/Screen.h"
@@ -43,8 +47,10 @@ constexpr float DecideSeconds = 0.25f;
 /// Time to stand on a spot that fills before it fires.
 constexpr float StandSeconds = 1.5f;
 constexpr float StuckSeconds = 2.5f;
-/// How long a dialog stays up before the player closes it.
+/// How long a dialog stays up before the player closes it, or between two taps on its buttons.
 constexpr float ReadSeconds = 1.2f;
+/// How far the player walks off a mat before it counts as stepping onto it again.
+constexpr float StepOffMetres = 2.5f;
 
 float FlatDistance(Vector3 a, Vector3 b) {
     return glm::length(Vector2(a.x - b.x, a.z - b.z));
@@ -93,6 +99,27 @@ bool Paying() {
     return paying && paying->isRunning();
 }
 
+/// The price of the cheapest next level of the mat's upgrades that the pocket covers now.
+std::optional<double> CheapestUpgrade(const UpgradesInteractItem& mat, double balance) {
+    const UpgradesGroupDataConfig* group = mat.upgradesGroup();
+    auto* upgrades = KorvaltCore::Game::LevelManager::instance()
+                         .sceneContext()
+                         ->container()
+                         .Resolve<KorvaltCore::Game::UpgradesController>();
+    if (!group || !upgrades) {
+        return std::nullopt;
+    }
+    std::optional<double> cheapest;
+    for (const auto& config : group->propertyConfigs) {
+        const KorvaltCore::Game::UpgradePropertyModel* model = upgrades->GetModel(config);
+        if (model && !model->isMaxLevel() && !model->locked() && model->price() <= balance &&
+            (!cheapest || model->price() < *cheapest)) {
+            cheapest = model->price();
+        }
+    }
+    return cheapest;
+}
+
 template <class Candidates, class Score>
 auto Nearest(Vector3 from, const Candidates& candidates, Score position) {
     using Item = std::ranges::range_value_t<Candidates>;
@@ -124,6 +151,8 @@ std::string_view NameOf(Errand::Kind kind) {
         return "load";
     case Errand::Kind::Buy:
         return "buy";
+    case Errand::Kind::Upgrade:
+        return "upgrade";
     case Errand::Kind::Wait:
         return "wait";
     case Errand::Kind::Follow:
@@ -179,18 +208,33 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
         return {Errand::Kind::Fill, slotSpot(*Nearest(at, fillable, slotSpot)), false};
     }
 
-    // Something to buy that the pocket covers.
+    // Something to buy that the pocket covers, the cheapest first: a pay spot, or the next level on an upgrades mat.
     const double balance = Balance();
-    std::vector<PaySection*> affordable;
+    std::optional<Errand> purchase;
+    double cheapest = 0;
+    const auto consider = [&](Errand errand, double price) {
+        if (!purchase || price < cheapest) {
+            purchase = errand;
+            cheapest = price;
+        }
+    };
     for (auto* section : Scenes::Get().FindComponents<PaySection>()) {
         if (section->state() == PaySectionState::Unlocked && !section->isRv() && section->leftToPay() > 0 &&
             section->leftToPay() <= balance && section->interactItem()) {
-            affordable.push_back(section);
+            consider({Errand::Kind::Buy, section->transform()->position(), true}, section->leftToPay());
         }
     }
-    const auto sectionSpot = [](PaySection* section) { return section->transform()->position(); };
-    if (!affordable.empty()) {
-        return {Errand::Kind::Buy, sectionSpot(*Nearest(at, affordable, sectionSpot)), true};
+    for (auto* mat : Scenes::Get().FindComponents<UpgradesInteractItem>()) {
+        const Vector3 spot = SpotOf(*mat);
+        if (_stepOffFrom && FlatDistance(spot, *_stepOffFrom) < 1.0f) {
+            continue;
+        }
+        if (const auto price = CheapestUpgrade(*mat, balance)) {
+            consider({Errand::Kind::Upgrade, spot, true}, *price);
+        }
+    }
+    if (purchase) {
+        return *purchase;
     }
 
     // Empty hands with somewhere to put crates: fetch them.
@@ -225,10 +269,13 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
     if (HandleAdvert() || (_chaos && TakeVideoOffer())) {
         return _errand;
     }
-    if (CloseDialog(gameSeconds)) {
+    if (CloseDialog()) {
         return _errand;
     }
-    if (_chaos && gameSeconds < _wanderUntil) {
+    if (_stepOffFrom && FlatDistance(player->transform()->position(), *_stepOffFrom) > StepOffMetres) {
+        _stepOffFrom.reset();
+    }
+    if (gameSeconds < _wanderUntil) {
         Wander(gameSeconds);
         return _errand;
     }
@@ -279,9 +326,10 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         return _errand;
     }
     if (gameSeconds - _progressAt > StuckSeconds) {
-        // Something is in the way that the grid does not know of: lift, and try again from here.
-        Lift();
+        // Something is in the way that the grid does not know of, or the player is wedged where the grid has no way
+        // out: lift, step off in some direction, and try again from there.
         _progressAt = gameSeconds;
+        StartWander(gameSeconds);
         return _errand;
     }
 
@@ -302,19 +350,50 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
     return _errand;
 }
 
-bool Player::CloseDialog(float gameSeconds) {
+const Button* Player::CheapestBuyButton(const KorvaltCore::Game::UIDialogWindow& dialog) {
+    const auto* upgrades = dynamic_cast<const KorvaltCore::Game::UpgradesDialog*>(&dialog);
+    if (!upgrades) {
+        return nullptr;
+    }
+    const Button* cheapest = nullptr;
+    double cheapestPrice = 0;
+    for (const auto& row : upgrades->propertyViews()) {
+        Transform* buy = row ? row->transform()->Find("Buy") : nullptr;
+        const Button* button = buy ? buy->GetComponent<Button>() : nullptr;
+        // A button is pressable only while its upgrade is affordable.
+        if (!button || !button->isActiveAndEnabled() || !button->interactable) {
+            continue;
+        }
+        const double price = row->model()->price();
+        if (!cheapest || price < cheapestPrice) {
+            cheapest = button;
+            cheapestPrice = price;
+        }
+    }
+    return cheapest;
+}
+
+bool Player::CloseDialog() {
+    const float now = Time::unscaledTime();
     for (const auto* dialog : Scenes::Get().FindComponents<KorvaltCore::Game::UIDialogWindow>()) {
         const Button* close = dialog->btnClose();
         if (!close || !close->isActiveAndEnabled()) {
             continue;
         }
         Lift();
-        // A player reads it for a moment, then taps its close button.
+        // A player reads it for a moment, then taps what it wants, and last its close button.
         if (_dialogSince < 0) {
-            _dialogSince = gameSeconds;
+            _dialogSince = now;
         }
-        if (gameSeconds - _dialogSince >= ReadSeconds) {
-            if (const auto point = EventSystem::FindTouchPoint(*close->sceneObject())) {
+        if (now - _dialogSince >= ReadSeconds) {
+            const Button* buy = CheapestBuyButton(*dialog);
+            if (!buy && dynamic_cast<const KorvaltCore::Game::UpgradesDialog*>(dialog)) {
+                // The mat under the player opens its dialog again only once the player has stepped off it.
+                if (const MainCharacterView* player = FindPlayer()) {
+                    _stepOffFrom = player->transform()->position();
+                }
+            }
+            if (const auto point = EventSystem::FindTouchPoint(*(buy ? buy : close)->sceneObject())) {
                 Input::Get().Press(*point);
                 Input::Get().Release(*point);
                 _dialogSince = -1;

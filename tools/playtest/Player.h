@@ -7,7 +7,11 @@
 #include <random>
 #include <string>
 
+class Button;
 class GridGraph;
+namespace KorvaltCore::Game {
+class UIDialogWindow;
+}
 
 namespace Playtest {
 
@@ -15,7 +19,7 @@ class TutorialGuide;
 
 /// What the automatic player wants next, and where it has to stand for it.
 struct Errand {
-    enum class Kind { None, Collect, Serve, Fill, Load, Buy, Wait, Follow };
+    enum class Kind { None, Collect, Serve, Fill, Load, Buy, Upgrade, Wait, Follow };
 
     Kind kind = Kind::None;
     Vector3 spot;
@@ -42,8 +46,6 @@ public:
 
 private:
     Errand Choose(float gameSeconds, int waitingToPay);
-    /// Taps the close button of a dialog that is up; true while one is.
-    bool CloseDialog(float gameSeconds);
     /// Keeps still while an advert is announced or up, and closes an interstitial with its button after a moment. A
     /// video is skipped the same way, unless a careless player has chosen to watch it to the end. True while one is.
     bool HandleAdvert();
@@ -51,6 +53,11 @@ private:
     bool TakeVideoOffer();
     /// A careless player now and then goes for the money suitcase while it shows, and gives up on it after a while.
     std::optional<Errand> SuitcaseErrand(float gameSeconds);
+    /// Taps the buy buttons of an upgrades dialog that is up, the cheapest first, then its close button, or the close
+    /// button of any other dialog; true while one is up. Paced by real time, as a dialog may pause the game.
+    bool CloseDialog();
+    /// The buy button of the cheapest upgrade in the dialog that the player can afford now; null if there is none.
+    static const Button* CheapestBuyButton(const KorvaltCore::Game::UIDialogWindow& dialog);
     void SteerTowards(Vector3 from, Vector3 to);
     void Lift();
     /// A stretch of random dragging or a stray tap, as a careless player would.
@@ -71,6 +78,8 @@ private:
     bool _watchVideo = false;
     float _suitcaseDecidedAt = -1;
     bool _goForSuitcase = false;
+    /// A mat whose dialog was just closed: it opens again only once the player has stepped off it.
+    std::optional<Vector3> _stepOffFrom;
     Vector2 _wanderDirection;
     bool _down = false;
     Vector2 _anchor;

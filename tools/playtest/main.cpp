@@ -1,9 +1,11 @@
 // Plays the shipped game headless, through pointer input only, and reports how it went as one line of JSON.
 
+#include "Cameras/VirtualCamera.h"
 #include "Core/Time.h"
 #include "Game/Game.h"
 #include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
 #include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "Host/HeadlessHost.h"
 #include "Host/OffscreenDisplay.h"
@@ -21,6 +23,7 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
 #include "Player.h"
+#include "Progress.h"
 #include "Rendering/Graphics.h"
 #include "Rendering/Screen.h"
 #include "Scene/Scene.h"
@@ -47,6 +50,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double UnpackSeconds = 0.6;
 /// How long a tutorial step's pointer takes to settle on its target and the camera to follow.
 constexpr double StepShotSeconds = 0.3;
+/// From the camera's turn to an exhibition given free crates to the moment they are falling.
+constexpr double FreeCratesFallingSeconds = 2.5;
 
 enum class Goal { None, Start, FirstSale, Tutorial, Complete };
 
@@ -179,7 +184,7 @@ double PeakRssMb() {
 /// Watches the game for what counts: sales at the desk, purchases on pay spots, money that reached the pocket.
 class Watcher final : public Object {
 public:
-    Watcher(Tally& tally, const GameClock& clock) : _tally(tally), _clock(clock) {}
+    Watcher(Tally& tally, const GameClock& clock, bool trace) : _tally(tally), _clock(clock), _trace(trace) {}
 
     /// Hooks into the level once it runs; again after a reload.
     void Attach() {
@@ -197,6 +202,7 @@ public:
         }
         _deskMoney = DeskMoney();
         _balance = Balance();
+        _upgradeLevels = Playtest::MatUpgradeLevels();
     }
 
     /// Visitors in the desk's line who have not paid yet.
@@ -211,6 +217,10 @@ public:
         }
         _deskMoney = deskMoney;
         _balance = balance;
+        // A level bought in the upgrades dialog is a purchase too.
+        for (const int levels = Playtest::MatUpgradeLevels(); _upgradeLevels < levels; ++_upgradeLevels) {
+            Purchased("an upgrade level", 0);
+        }
         return _collectedSale;
     }
 
@@ -224,20 +234,31 @@ private:
     /// The desk serves everyone who has reached their place in its line.
     void OnCashOut() { _tally.sales += std::exchange(_waitingToPay, 0); }
 
-    void OnPayed(KorvaltCore::IdleArcade::PaySection*) {
+    void OnPayed(KorvaltCore::IdleArcade::PaySection* section) {
+        const Transform* owner = section->transform()->parent();
+        Purchased(owner ? owner->name() : section->name(), section->price());
+    }
+
+    void Purchased(std::string_view what, double price) {
         ++_tally.purchases;
         const double now = _clock.now();
+        if (_trace) {
+            fmt::print(stderr, "{:7.1f}s bought {} for {} after {:.0f}s\n", now, what, price,
+                       now - _tally.lastPurchaseAt);
+        }
         _tally.longestGap = std::max(_tally.longestGap, now - _tally.lastPurchaseAt);
         _tally.lastPurchaseAt = now;
     }
 
     Tally& _tally;
     const GameClock& _clock;
+    bool _trace = false;
     Ref<KorvaltCore::Game::Level> _attachedTo;
     int _deskMoney = 0;
     double _balance = 0;
     bool _collectedSale = false;
     int _waitingToPay = 0;
+    int _upgradeLevels = 0;
 };
 
 /// Whether the tutorial's end has reached the save file.
@@ -251,7 +272,7 @@ bool TutorialPassed() {
 class RunningGame {
 public:
     RunningGame(const Options& options, Tally& tally, OffscreenDisplay* display)
-        : _options(options), _tally(tally), _display(display), _watcher(tally, _clock) {
+        : _options(options), _tally(tally), _display(display), _watcher(tally, _clock, options.trace) {
         Start();
     }
     ~RunningGame() { Stop(); }
@@ -338,6 +359,7 @@ int Play(const Options& options) {
     }
     RunningGame game(options, tally, display.get());
     auto player = std::make_unique<Playtest::Player>(options.seed, options.chaos);
+    Playtest::PeopleWatch people;
     std::set<std::string> shot;
     const auto milestone = [&](const std::string& name) {
         if (shot.insert(name).second) {
@@ -348,6 +370,7 @@ int Play(const Options& options) {
     bool playing = false;
     std::optional<double> unpackedAt;
     std::optional<double> advertSeenAt;
+    std::optional<double> freeCratesAt;
     const double limit = options.minutes * 60;
     std::size_t nextRestart = 0;
     int shownStep = 0;
@@ -462,11 +485,34 @@ int Play(const Options& options) {
         if (unpackedAt && now - *unpackedAt >= UnpackSeconds) {
             milestone("furniture");
         }
+        if (!freeCratesAt && std::ranges::any_of(Scenes::Get().FindComponents<ExhibitionUnitView>(), [](auto* each) {
+                const auto* camera = each->freeCratesVirtualCamera();
+                return camera && camera->sceneObject()->activeInHierarchy();
+            })) {
+            freeCratesAt = now;
+        }
+        if (freeCratesAt && now - *freeCratesAt >= FreeCratesFallingSeconds) {
+            milestone("free-crates");
+        }
         if (errand.kind == Playtest::Errand::Kind::Serve) {
             milestone("queue");
         }
         if (tally.sales > 0) {
             milestone("sale");
+        }
+        if (Time::frameCount() % 30 == 0) {
+            people.Update(now);
+        }
+        if (options.until == Goal::Complete && Time::frameCount() % 60 == 0) {
+            const auto left = Playtest::LeftToBuy();
+            if (options.trace && Time::frameCount() % 1800 == 0) {
+                fmt::print(stderr, "{:7.1f}s left to buy: {}\n", now, Playtest::Describe(left));
+            }
+            if (left.empty()) {
+                milestone("complete");
+                tally.reached = true;
+                break;
+            }
         }
         if (watcher.Update()) {
             milestone("first-sale");
@@ -501,8 +547,14 @@ int Play(const Options& options) {
     if (display) {
         line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {})", tally.maxDrawCalls, tally.maxTriangles);
     }
+    // Every hired assistant must have delivered, and no visitor may have got stuck.
+    const int idleAssistants = people.idleAssistants(gameSeconds);
+    fmt::print(stderr, "assistants delivered [{}], {} idle; {} visitors stuck; left to buy: {}\n",
+               fmt::join(people.deliveries(), ", "), idleAssistants, people.stuckVisitors(),
+               LevelRunning() ? Playtest::Describe(Playtest::LeftToBuy()) : "?");
     fmt::print("{}}}\n", line);
-    return tally.reached && tally.errors == 0 && tally.outOfTurn.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool peopleWell = idleAssistants == 0 && people.stuckVisitors() == 0;
+    return tally.reached && tally.errors == 0 && tally.outOfTurn.empty() && peopleWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }

@@ -88,7 +88,10 @@ TEST_F(AssistantsTest, AnAssistantBoundForASlotWhoseTierIsSwappedWaitsForTheSwap
     BootStore();
     Buy(slot(0, 1));
     UpgradePaySection& tierSpot = *stages()->upgradePaySection();
-    ASSERT_TRUE(RunUntil([&] { return tierSpot.sceneObject()->activeSelf(); }, 3s));
+    ASSERT_TRUE(RunUntil([&] { return tierSpot.sceneObject()->activeSelf(); }, 15s));
+    // The tier was given its crates; its furniture sells.
+    Sell(slot(0, 0));
+    Sell(slot(0, 1));
     Hire();
     const Ref<AssistantCharacterView> assistant = hiring().assistants().front();
     const auto headingForASlot = [&] {

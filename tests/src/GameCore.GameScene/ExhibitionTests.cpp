@@ -1,3 +1,4 @@
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionFreeCratesController.h"
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotModelCreator.h"
@@ -8,6 +9,7 @@
 #include "GameCore.GameScene/LevelItems/Products/PackProduct.h"
 #include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
+#include "KorvaltCore.Plugins/InjectionAddons/ParticleSystemMemoryPoolItem.h"
 #include "StoreTest.h"
 
 namespace GameCore::GameScene {
@@ -15,6 +17,32 @@ namespace GameCore::GameScene {
 namespace {
 
 using ExhibitionTest = StoreTest;
+
+/// Free crates as they land: which slot filled, and when.
+class FreeCratesTest : public StoreTest {
+protected:
+    void ListenForFills() {
+        hub().Get<GCSgnl::ExhibitionSlotSignals::SetFill>().On(
+            this, [this](ExhibitionSlotUnitModel* model, bool filled) {
+                if (filled) {
+                    fills.emplace_back(model->view, Time::timeAsDouble());
+                }
+            });
+    }
+    static bool Sparkles(ExhibitionSlotUnitView* slot) {
+        return slot->item()->transform()->GetChild(0)->GetComponentInChildren<ParticleSystemMemoryPoolItem>() !=
+               nullptr;
+    }
+    ExhibitionFreeCratesController& freeCrates() const {
+        return *stages()
+                    ->exhibitionUnit()
+                    ->GetComponent<ObjectContext>()
+                    ->container()
+                    .Resolve<ExhibitionFreeCratesController>();
+    }
+
+    std::vector<std::pair<ExhibitionSlotUnitView*, double>> fills;
+};
 
 TEST_F(ExhibitionTest, CrateInAnOpenedSlotUnpacksIntoTheItemAndIsKeptAfterARestart) {
     BootStore();
@@ -112,7 +140,7 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
 
     Buy(slot(0, 1));
     EXPECT_FALSE(spot.sceneObject()->activeSelf()) << "a camera goes to show the first tier's upgrade first";
-    ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 3s));
+    ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 15s));
     const int price = spot.price();
     EXPECT_EQ(price, stages()->upgradePriceConfig()->valueConfig.CalculateToInt(1));
 
@@ -152,6 +180,77 @@ TEST_F(ExhibitionTest, BuyingATierSwapsItInWithTheSlotsBoughtSinceTheStartAndNot
     EXPECT_EQ(stages()->upgradePaySection()->payed(), 0);
 }
 
+TEST_F(FreeCratesTest, TheFirstTiersLastSlotBringsACrateForEveryEmptySlotAndKeepsVisitorsOffTheTierAWhile) {
+    BootStore();
+    DropCrate(slot(0, 0));
+    ASSERT_TRUE(RunUntil([&] { return ItemShown(slot(0, 0)); }, 5s));
+    EXPECT_FALSE(freeCrates().IsShouldBeSpawnedOnSlotPayed());
+    ListenForFills();
+
+    Buy(slot(0, 1));
+    EXPECT_TRUE(freeCrates().IsShouldBeSpawnedOnSlotPayed());
+    ASSERT_TRUE(RunUntil([&] { return !slot(0, 1)->model->allowToPickUp; }, 5s));
+    // The crate is in the air: the slot is its own, so no carried crate goes in meanwhile.
+    EXPECT_FALSE(slot(0, 1)->model->IsFilled());
+    EXPECT_FALSE(slot(0, 1)->collectingController->allowToCollect);
+    EXPECT_FALSE(slot(0, 0)->model->allowToPickUp) << "a filled slot of the tier is held too";
+
+    ASSERT_TRUE(RunUntil([&] { return !fills.empty(); }, 5s));
+    const double landed = fills.front().second;
+    ASSERT_TRUE(RunUntil([&] { return Sparkles(slot(0, 0)) && Sparkles(slot(0, 1)); }, 2s));
+    EXPECT_EQ(fills.size(), 1u) << "the filled slot only sparkles";
+    EXPECT_EQ(fills.front().first, slot(0, 1));
+
+    // The empty slot lands at 1 s and sparkles at 1.5 s; the filled one sparkles at 1.7 s; the camera stays 2.5 s
+    // more, and visitors keep off for 5 s after it has left.
+    RunFor(std::chrono::milliseconds(7700) -
+           std::chrono::milliseconds(std::lround((Time::timeAsDouble() - landed) * 1000)));
+    EXPECT_FALSE(slot(0, 0)->model->allowToPickUp);
+    RunFor(1s);
+    EXPECT_TRUE(slot(0, 0)->model->allowToPickUp);
+    EXPECT_TRUE(slot(0, 1)->model->allowToPickUp);
+    EXPECT_TRUE(ItemShown(slot(0, 1)));
+
+    // The reward comes once: a restart with the tier complete drops nothing.
+    RebootStore();
+    fills.clear();
+    ListenForFills();
+    Sell(slot(0, 1));
+    RunFor(10s);
+    EXPECT_TRUE(fills.empty());
 }
 
+TEST_F(FreeCratesTest, ATierUpgradeFillsOnlyTheNewTiersBoughtSlotsAndARefusedCrateGoesBackToThePool) {
+    BootStore();
+    Buy(slot(0, 1));
+    UpgradePaySection& spot = *stages()->upgradePaySection();
+    ASSERT_TRUE(RunUntil([&] { return spot.sceneObject()->activeSelf(); }, 15s));
+    RunFor(8s);
+    ASSERT_TRUE(slot(0, 0)->model->IsFilled() && slot(0, 1)->model->IsFilled());
+    Sell(slot(0, 0));
+    ListenForFills();
+
+    spot.Pay(spot.leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return slot(1, 0)->model->IsFilled(); }, 15s));
+    RunFor(10s);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills.front().first, slot(1, 0));
+    EXPECT_FALSE(slot(1, 2)->isActive);
+    EXPECT_FALSE(slot(1, 2)->model->IsFilled()) << "a slot still for sale gets no crate";
+    EXPECT_TRUE(slot(1, 2)->collectingController->module()->productsCarriers().front()->IsEmpty());
+    EXPECT_TRUE(slot(1, 1)->model->allowToPickUp);
+
+    // A crate whose slot was filled some other way on its way down is pooled, not left lying.
+    Buy(slot(1, 2));
+    ASSERT_TRUE(RunUntil([&] { return slot(1, 2)->isActive; }, 5s));
+    const Ref<PackProduct> crate = freeCrates().SpawnPack(slot(1, 2));
+    ASSERT_NE(crate, nullptr);
+    EXPECT_FALSE(slot(1, 2)->collectingController->allowToCollect);
+    DropCrate(slot(1, 2));
+    RunFor(2s);
+    EXPECT_FALSE(crate->sceneObject()->activeSelf());
+    EXPECT_FALSE(slot(1, 2)->collectingController->module()->productsCarriers().front()->Contains(crate));
+}
+
+}
 }

@@ -11,11 +11,13 @@ using PlayTest = StoreTest;
 TEST_F(PlayTest, CratesCarriedFromTheStorageFillTheOpenSlotWithOneAndStayInTheHands) {
     BootStore();
     Buy(slot(0, 1));
+    // The full first tier is given its crates, and has its upgrade spot presented, which holds the player a while.
+    ASSERT_TRUE(RunUntil([&] { return stages()->upgradePaySection()->sceneObject()->activeSelf(); }, 15s));
+    RunFor(8s);
+    Sell(slot(0, 0));
+    Sell(slot(0, 1));
     auto* storage = Find<LimitedProductStorage>("Storages/LivingRoomRow/Storage0");
     ASSERT_TRUE(RunUntil([&] { return storage->count() == 2; }, 10s)) << "one crate for each open empty slot";
-    // The full first tier has its upgrade spot presented meanwhile, which holds the player a while.
-    ASSERT_TRUE(RunUntil([&] { return stages()->upgradePaySection()->sceneObject()->activeSelf(); }, 5s));
-    RunFor(8s);
 
     ASSERT_TRUE(WalkTo(storage->transform()->position()));
     ASSERT_TRUE(RunUntil([&] { return carried() == 2; }, 5s));

@@ -29,7 +29,7 @@ TEST_F(RoomProgressionTest, TheEighthSlotUnlocksTheNextRoomWhoseAppearanceIsTheR
     ASSERT_TRUE(WalkTo(eighthSlot()->transform()->position()));
     ASSERT_TRUE(RunUntil([&] { return slot(0, 7)->isActive; }, 10s));
     ASSERT_TRUE(CloseDialog());
-    ASSERT_TRUE(RunUntil([&] { return room("Bedroom")->paySection()->state() == PaySectionState::Unlocked; }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return room("Bedroom")->paySection()->state() == PaySectionState::Unlocked; }, 15s));
     EXPECT_FALSE(Resolve<VirtualCameraController>()->isMainActive()) << "the unlock is presented";
     ASSERT_TRUE(RunUntil([&] { return Resolve<VirtualCameraController>()->isMainActive(); }, 10s));
     EXPECT_EQ(reached, 0);

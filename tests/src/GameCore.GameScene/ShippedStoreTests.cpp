@@ -77,7 +77,7 @@ TEST_F(ShippedStoreTest, EightOpenSlotsOpenTheNextRoomWhoseOwnCratesFillItsSlots
     // Two slots of the first exhibition are open from the start: six more make eight, the last one on the second stand.
     OpenSlots(exhibition("LivingRoom", 0), 2);
     OpenSlots(exhibition("LivingRoom", 1));
-    ASSERT_TRUE(RunUntil([&] { return state(bedroom) == PaySectionState::Unlocked; }, 10s));
+    ASSERT_TRUE(RunUntil([&] { return state(bedroom) == PaySectionState::Unlocked; }, 30s));
     EXPECT_EQ(state(room("Office")), PaySectionState::Locked);
     EXPECT_EQ(bedroom->paySection()->price(), PriceAt("Rooms", 1));
     ASSERT_TRUE(RunUntil(
@@ -138,7 +138,7 @@ TEST_F(ShippedStoreTest, EightOpenSlotsOpenTheNextRoomWhoseOwnCratesFillItsSlots
     auto* hireSpot = Find<AssistantsHireSpotView>("Rooms/Bedroom/Work/HireSpot");
     EXPECT_FALSE(hireSpot->sceneObject()->activeSelf());
     OpenSlots(corner);
-    ASSERT_TRUE(RunUntil([&] { return state(room("Office")) == PaySectionState::Unlocked; }, 10s));
+    ASSERT_TRUE(RunUntil([&] { return state(room("Office")) == PaySectionState::Unlocked; }, 30s));
     EXPECT_EQ(room("Office")->paySection()->price(), PriceAt("Rooms", 2));
     ASSERT_TRUE(RunUntil([&] { return hireSpot->sceneObject()->activeSelf(); }, 10s));
     EXPECT_EQ(hireSpot->paySection()->price(), PriceAt("Assistants", 2)) << "the second room starts a level on";

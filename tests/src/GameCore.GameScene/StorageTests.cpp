@@ -60,7 +60,7 @@ TEST_F(StorageTest, ARoomsRowShowsOnceAnyOfItsExhibitionsOpensASlot) {
     EXPECT_EQ(row.CountSlotActive(), 1);
     // A camera shows the row's first storage, and the row is laid out once it is there.
     EXPECT_EQ(state("BedroomRow", 0), PaySectionState::Locked);
-    ASSERT_TRUE(RunUntil([&] { return state("BedroomRow", 0) == PaySectionState::Unlocked; }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return state("BedroomRow", 0) == PaySectionState::Unlocked; }, 15s));
     EXPECT_GT(Find<UnitView>("Storages/BedroomRow/Storage0")->paySection()->price(), 0);
 
     Buy(tier("Bedroom", "Beds", 0)->slots().front());

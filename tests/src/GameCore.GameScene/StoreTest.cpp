@@ -1,5 +1,6 @@
 #include "StoreTest.h"
 
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/LevelItems/Products/PackProduct.h"
@@ -34,6 +35,11 @@ void StoreTest::DropCrate(ExhibitionSlotUnitView* into) {
     PackProduct* crate = collecting.SpawnPackProduct();
     ASSERT_NE(crate, nullptr);
     ASSERT_TRUE(collecting.TryCollect(crate, false));
+}
+
+void StoreTest::Sell(ExhibitionSlotUnitView* slot) {
+    slot->fillingController->SetSlotFilled(slot, false);
+    slot->collectingController->Validate();
 }
 
 void StoreTest::Buy(UnitView* unit) {

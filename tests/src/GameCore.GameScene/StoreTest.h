@@ -29,6 +29,8 @@ protected:
 
     /// Drops a crate from the pool into the slot, as a free crate does.
     void DropCrate(ExhibitionSlotUnitView* into);
+    /// Empties the slot as a visitor who takes its furniture does.
+    static void Sell(ExhibitionSlotUnitView* slot);
     /// Pays what is left at once. A slot's furniture is presented then; the dialog is closed again.
     void Buy(UnitView* unit);
     static bool ItemShown(ExhibitionSlotUnitView* unit) { return unit->item()->sceneObject()->activeSelf(); }

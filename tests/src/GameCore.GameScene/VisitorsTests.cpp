@@ -81,7 +81,7 @@ protected:
     void BuyUpToTheSecondTier() {
         Buy(slot(0, 1));
         UpgradePaySection* tierSpot = Ref(Find<ExhibitionStages>(Stages))->upgradePaySection();
-        ASSERT_TRUE(RunUntil([&] { return tierSpot->sceneObject()->activeSelf(); }, 3s));
+        ASSERT_TRUE(RunUntil([&] { return tierSpot->sceneObject()->activeSelf(); }, 15s));
         Buy(tierSpot);
         ASSERT_TRUE(RunUntil([&] { return slot(1, 1)->isActive; }, 5s));
     }
@@ -187,7 +187,7 @@ TEST_F(VisitorsTest, AnItemPackedAsTheTierIsSwappedLeavesTheNewTiersSlotReadyFor
     Open();
     Buy(slot(0, 1));
     UpgradePaySection* tierSpot = Ref(Find<ExhibitionStages>(Stages))->upgradePaySection();
-    ASSERT_TRUE(RunUntil([&] { return tierSpot->sceneObject()->activeSelf(); }, 3s));
+    ASSERT_TRUE(RunUntil([&] { return tierSpot->sceneObject()->activeSelf(); }, 15s));
     Fill(slot(0, 0));
     const VisitorPtr visitor = Stranger();
     bool packed = false;

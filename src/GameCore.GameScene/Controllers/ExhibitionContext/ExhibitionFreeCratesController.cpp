@@ -1,9 +1,13 @@
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionFreeCratesController.h"
 
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
+#include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/LevelItems/Products/PackProduct.h"
 #include "GameCore.GameScene/Misc/GCStr.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "Physics/Collider.h"
 #include "Rendering/ParticleSystem.h"
 
@@ -11,8 +15,117 @@ namespace GameCore::GameScene {
 
 void ExhibitionFreeCratesController::Inject(Injector& inject) {
     CoreController::Inject(inject);
+    inject(exhibitionUnitView);
+    inject(stages);
+    inject(initializeInOrderController);
+    inject(actionAttentionAnimationController);
+    inject(stagesUpgradeController);
     inject(vfxStack);
     inject(productSpawnController);
+    inject(interactorCharactersCollection);
+}
+
+void ExhibitionFreeCratesController::Construct() {
+    stagesUpgradeController->onUpgradeComplete.On(this, [this](ExhibitionStage*, ExhibitionStage*) { SpawnCrates(); })
+        ->Priority(FirstOfListeners);
+    initializeInOrderController->Add({this, &ExhibitionFreeCratesController::Start}, StartOrder);
+}
+
+void ExhibitionFreeCratesController::Start() {
+    // A game loaded with the first tier complete has had its reward.
+    if (stages->Count() == 0 || stagesUpgradeController->rate() > 0 || IsShouldBeSpawnedOnSlotPayed()) {
+        return;
+    }
+    const auto& slots = (*stages)[0]->slots();
+    if (slots.empty() || !slots.front()->openingController) {
+        return;
+    }
+    slots.front()
+        ->openingController->onPayAnimationComplete.On(this, &ExhibitionFreeCratesController::OnFirstTierSlotOpened)
+        ->Priority(FirstOfListeners)
+        ->When([this] { return IsShouldBeSpawnedOnSlotPayed(); })
+        ->OffWhen([this] { return IsShouldBeSpawnedOnSlotPayed() || stagesUpgradeController->rate() > 0; }, true);
+}
+
+void ExhibitionFreeCratesController::OnFirstTierSlotOpened() {
+    SpawnCrates();
+}
+
+bool ExhibitionFreeCratesController::IsShouldBeSpawnedOnSlotPayed() const {
+    if (stagesUpgradeController->rate() != 0 || stages->Count() == 0) {
+        return false;
+    }
+    const auto& slots = (*stages)[0]->slots();
+    return std::ranges::all_of(slots, [](const Ref<ExhibitionSlotUnitView>& slot) { return slot && slot->isActive; });
+}
+
+void ExhibitionFreeCratesController::SpawnCrates() {
+    VirtualCamera* camera = exhibitionUnitView->freeCratesVirtualCamera();
+    if (!camera) {
+        Log::Error("The exhibition \"{}\" has no camera for its free crates.", exhibitionUnitView->name());
+        Drop(false);
+        return;
+    }
+    actionAttentionAnimationController->Animate(camera, {this, [this] { Drop(true); }}, {}, PresentationDelayMs);
+}
+
+void ExhibitionFreeCratesController::Drop(bool presented) {
+    const ExhibitionStage* stage = stagesUpgradeController->currentStage();
+    if (!stage) {
+        if (presented) {
+            actionAttentionAnimationController->OnAnimationComplete();
+        }
+        return;
+    }
+    // Crates go only where a slot has been bought; slots still for sale take part in nothing.
+    std::vector<Ref<ExhibitionSlotUnitView>> slots;
+    for (const Ref<ExhibitionSlotUnitView>& slot : stage->slots()) {
+        if (slot && slot->isActive) {
+            slots.push_back(slot);
+        }
+    }
+    const auto isEmpty = [](const Ref<ExhibitionSlotUnitView>& slot) { return !slot->model->IsFilled(); };
+    std::ranges::stable_partition(slots, isEmpty);
+    const auto empty = std::ranges::count_if(slots, isEmpty);
+
+    for (std::size_t turn = 0; turn < slots.size(); ++turn) {
+        ExhibitionSlotUnitView* slot = slots[turn];
+        slot->model->allowToPickUp = false;
+        Sequence sequence = Sequence::Create().Id(this).Link(this);
+        if (empty > 0) {
+            sequence.AppendInterval(TurnSeconds * static_cast<float>(turn));
+        }
+        if (isEmpty(slot)) {
+            SpawnPack(slot, sequence);
+            if (empty > 0) {
+                sequence.AppendInterval(AfterDropSeconds);
+            }
+        } else if (empty > 0) {
+            sequence.AppendInterval(FilledWaitSeconds).AppendInterval(AfterDropSeconds);
+        }
+        sequence.AppendCallback({slot, [this, slot = Ref(slot)] { PlaySparkleVfx(slot); }});
+        if (turn + 1 < slots.size()) {
+            continue;
+        }
+        sequence.AppendInterval(LingerSeconds)
+            .AppendCallback({this,
+                             [this, presented] {
+                                 if (presented) {
+                                     actionAttentionAnimationController->OnAnimationComplete();
+                                 }
+                             }})
+            .AppendInterval(HoldPickUpSeconds)
+            .AppendCallback({this, [slots] {
+                                 for (const Ref<ExhibitionSlotUnitView>& each : slots) {
+                                     if (each) {
+                                         each->model->allowToPickUp = true;
+                                     }
+                                 }
+                             }});
+    }
+    if (slots.empty() && presented) {
+        actionAttentionAnimationController->OnAnimationComplete();
+    }
 }
 
 PackProduct* ExhibitionFreeCratesController::SpawnPack(ExhibitionSlotUnitView* slot, Sequence sequence) {
@@ -22,8 +135,9 @@ PackProduct* ExhibitionFreeCratesController::SpawnPack(ExhibitionSlotUnitView* s
         Log::Error("The slot \"{}\" takes no pack.", slot->name());
         return nullptr;
     }
-    // Nobody else may fill the slot while the crate falls.
+    // The slot is the falling crate's: neither the player nor an assistant may fill it meanwhile.
     collecting.allowToCollect = false;
+    StepPlayerOffSlot(slot);
     pack->SetEnableColliders(false);
     pack->transform()->SetLocalScale(0.0f);
     pack->transform()->SetParent(slot->item()->transform()->parent());
@@ -54,6 +168,23 @@ void ExhibitionFreeCratesController::Land(Ref<ExhibitionSlotUnitView> slot, Ref<
         pack->Restore();
         productSpawnController->Despawn(pack);
     }
+}
+
+void ExhibitionFreeCratesController::StepPlayerOffSlot(ExhibitionSlotUnitView* slot) {
+    MainCharacterView* player = interactorCharactersCollection->mainCharacterView();
+    const ExhibitionSlotItem* item = slot->item();
+    const BoxCollider* box = item ? item->GetComponentInChildren<BoxCollider>(true) : nullptr;
+    if (!player || !box || !slot->spot()) {
+        return;
+    }
+    // The furniture's box would hold the player fast once it is there.
+    const Vector3 local = box->transform()->InverseTransformPoint(player->transform()->position()) - box->center();
+    const Vector3 reach = box->size() * 0.5f + Vector3(StepAsideMargin, 0, StepAsideMargin);
+    if (std::abs(local.x) > reach.x || std::abs(local.z) > reach.z) {
+        return;
+    }
+    player->MoveToStandOnPointAndLookAtPosition(slot->spot()->transform()->position(), item->transform()->position(),
+                                                StepAsideSeconds, Ease::OutBack);
 }
 
 void ExhibitionFreeCratesController::PlaySparkleVfx(ExhibitionSlotUnitView* slot) {

@@ -1,6 +1,7 @@
 #include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsWorkController.h"
 
 #include "Core/Random.h"
+#include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
@@ -78,7 +79,10 @@ ProductStorageUnitView* AssistantsWorkController::GetProductStorage() const {
 }
 
 bool AssistantsWorkController::IsSlotValid(const ExhibitionSlotUnitView* slot) {
-    return slot && slot->isActive && slot->sceneObject()->activeInHierarchy() && !slot->model->IsFilled();
+    // A slot that a free crate is falling into takes nothing else: an assistant bound for it would be left holding
+    // the crate.
+    return slot && slot->isActive && slot->sceneObject()->activeInHierarchy() && !slot->model->IsFilled() &&
+           slot->collectingController && slot->collectingController->allowToCollect;
 }
 
 ExhibitionSlotUnitView* AssistantsWorkController::GetSlot() {

@@ -1,0 +1,165 @@
+#include "Progress.h"
+
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
+#include "GameCore.GameScene/LevelItems/Characters/AssistantCharacterView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
+#include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
+#include "Injection/Context.h"
+#include "KorvaltCore.Game/Controllers/UpgradesController.h"
+#include "KorvaltCore.Game/LevelSystem/LevelManager.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradesInteractItem.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
+#include "Scene/Scene.h"
+
+#include <set>
+
+namespace Playtest {
+
+using namespace GameCore::GameScene;
+
+namespace {
+
+/// Far enough to count as having moved, rather than shuffled on the spot.
+constexpr float MovedMetres = 0.3f;
+
+std::string KindOf(const UnitView& unit) {
+    if (dynamic_cast<const ExhibitionSlotUnitView*>(&unit)) {
+        return "slot";
+    }
+    if (dynamic_cast<const ExhibitionUnitView*>(&unit)) {
+        return "exhibition";
+    }
+    if (dynamic_cast<const Room*>(&unit)) {
+        return "room";
+    }
+    return "storage";
+}
+
+int Carried(const AssistantCharacterView& assistant) {
+    const auto* hands = assistant.GetComponentInChildren<InteractorCharacterHandsProductsCarrier>();
+    return hands ? static_cast<int>(hands->products().size()) : 0;
+}
+
+/// The upgrades sold on the store's mats, each once however many mats sell it.
+std::set<const KorvaltCore::Game::UpgradePropertyModel*> MatUpgrades() {
+    auto* upgrades = KorvaltCore::Game::LevelManager::instance()
+                         .sceneContext()
+                         ->container()
+                         .Resolve<KorvaltCore::Game::UpgradesController>();
+    std::set<const KorvaltCore::Game::UpgradePropertyModel*> models;
+    for (const auto* mat : Scenes::Get().FindComponents<UpgradesInteractItem>(true)) {
+        if (upgrades && mat->upgradesGroup()) {
+            for (const auto& config : mat->upgradesGroup()->propertyConfigs) {
+                if (const auto* model = upgrades->GetModel(config)) {
+                    models.insert(model);
+                }
+            }
+        }
+    }
+    return models;
+}
+
+}
+
+std::map<std::string, int> LeftToBuy() {
+    std::map<std::string, int> left;
+    for (const auto* stages : Scenes::Get().FindComponents<ExhibitionStages>(true)) {
+        if (stages->upgradeController && !stages->upgradeController->IsMax()) {
+            ++left["tier"];
+        }
+    }
+    for (const auto* section : Scenes::Get().FindComponents<UnitPaySection>(true)) {
+        const UnitView* unit = section->unitView();
+        if (section->isRv() || !unit || unit->isActive) {
+            continue;
+        }
+        // The slots of a tier that is not shown are bought with its replacement.
+        if (const auto* stage = unit->GetComponentInParent<ExhibitionStage>();
+            stage && !stage->sceneObject()->activeSelf()) {
+            continue;
+        }
+        ++left[KindOf(*unit)];
+    }
+    // Whatever else still has a pay spot up: storage upgrades, hire spots, a room's pay spot still locked.
+    for (const auto* section : Scenes::Get().FindComponents<UpgradePaySection>()) {
+        if (!section->isRv() && section->state() != PaySectionState::Payed &&
+            !section->GetComponentInParent<ExhibitionStages>()) {
+            ++left["upgrade spot"];
+        }
+    }
+    for (const auto* model : MatUpgrades()) {
+        if (!model->isMaxLevel()) {
+            left["player upgrade"] += model->maxLevel() - model->level();
+        }
+    }
+    return left;
+}
+
+int MatUpgradeLevels() {
+    int levels = 0;
+    for (const auto* model : MatUpgrades()) {
+        levels += model->level();
+    }
+    return levels;
+}
+
+std::string Describe(const std::map<std::string, int>& left) {
+    std::string text;
+    for (const auto& [kind, count] : left) {
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", count, kind);
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+void PeopleWatch::Update(double now) {
+    for (AssistantCharacterView* view : Scenes::Get().FindComponents<AssistantCharacterView>()) {
+        auto known = std::ranges::find_if(_assistants, [&](const Assistant& each) { return each.view.get() == view; });
+        if (known == _assistants.end()) {
+            _assistants.push_back({.view = view, .hiredAt = now, .carried = Carried(*view)});
+            continue;
+        }
+        // Crates leave an assistant's hands only into a slot.
+        const int carried = Carried(*view);
+        known->delivered += std::max(0, known->carried - carried);
+        known->carried = carried;
+    }
+
+    std::map<const VisitorCharacterView*, Visitor> seen;
+    for (const VisitorCharacterView* view : Scenes::Get().FindComponents<VisitorCharacterView>()) {
+        const Vector3 at = view->transform()->position();
+        Visitor visitor{.at = at, .movedAt = now};
+        if (const auto known = _visitors.find(view); known != _visitors.end()) {
+            visitor = known->second;
+            if (glm::distance(visitor.at, at) > MovedMetres) {
+                visitor = {.at = at, .movedAt = now, .stuck = visitor.stuck};
+            }
+        }
+        if (!visitor.stuck && now - visitor.movedAt > StuckSeconds) {
+            visitor.stuck = true;
+            ++_stuckVisitors;
+            Log::Warning("A visitor has stood at ({:.1f}, {:.1f}) for {:.0f} s.", at.x, at.z, now - visitor.movedAt);
+        }
+        seen.emplace(view, visitor);
+    }
+    _visitors = std::move(seen);
+}
+
+std::vector<int> PeopleWatch::deliveries() const {
+    std::vector<int> counts;
+    for (const Assistant& assistant : _assistants) {
+        counts.push_back(assistant.delivered);
+    }
+    return counts;
+}
+
+int PeopleWatch::idleAssistants(double now) const {
+    return static_cast<int>(std::ranges::count_if(_assistants, [&](const Assistant& assistant) {
+        return assistant.view && assistant.delivered == 0 && now - assistant.hiredAt >= DeliverWithinSeconds;
+    }));
+}
+
+}

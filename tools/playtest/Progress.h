@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Core/Math.h"
+#include "Core/Ref.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace GameCore::GameScene {
+class AssistantCharacterView;
+}
+namespace KorvaltCore::IdleArcade {
+class VisitorCharacterView;
+}
+
+namespace Playtest {
+
+/// What is still for sale in the store, read from the scene, by kind: rooms, exhibitions, slots of the shown tiers (a
+/// hidden tier's slots count as bought), tiers short of the last, pay spots still up (storages, their upgrades, hire
+/// spots) and levels of the player's upgrades. Empty once the player owns everything.
+std::map<std::string, int> LeftToBuy();
+std::string Describe(const std::map<std::string, int>& left);
+/// The levels bought so far of the upgrades sold in the upgrades dialogs of the store's mats, all together.
+int MatUpgradeLevels();
+
+/// Watches the people that the game walks: counts the crates each hired assistant delivers, and finds visitors who
+/// have stood in one place for a long time.
+class PeopleWatch {
+public:
+    /// A visitor who has not moved for this long is stuck; waiting in a line or at a slot takes far less.
+    static constexpr double StuckSeconds = 120;
+    /// An assistant hired this long ago has had time to deliver.
+    static constexpr double DeliverWithinSeconds = 120;
+
+    void Update(double now);
+
+    /// Crates delivered by each assistant, in the order they were hired.
+    std::vector<int> deliveries() const;
+    /// Assistants still in the store, hired long enough ago, that have delivered nothing.
+    int idleAssistants(double now) const;
+    int stuckVisitors() const { return _stuckVisitors; }
+
+private:
+    struct Assistant {
+        Ref<GameCore::GameScene::AssistantCharacterView> view;
+        double hiredAt = 0;
+        int carried = 0;
+        int delivered = 0;
+    };
+    struct Visitor {
+        Vector3 at;
+        double movedAt = 0;
+        bool stuck = false;
+    };
+
+    std::vector<Assistant> _assistants;
+    std::map<const KorvaltCore::IdleArcade::VisitorCharacterView*, Visitor> _visitors;
+    int _stuckVisitors = 0;
+};
+
+}
