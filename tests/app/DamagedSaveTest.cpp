@@ -79,7 +79,7 @@ const Damage Damages[] = {
     {"UpgradeLevelNegative",
      {"MainCharacterSpeed", "UpgradePropertySaveData", R"({"_level":-1,"_milestone":-1})"},
      "the level starts at 1"},
-    {"TutorialAsText", {"TutorialPassed", "bool", R"("yes")"}, ""},
+    {"TutorialAsText", {"TutorialPassed", "bool", R"("yes")"}, R"(Saved "TutorialPassed": expected true or false)"},
     {"SpawnSpotUnknown", {"MainCharacterRoomSpawnSpot", "string", R"("Nowhere")"}, ""},
 };
 
