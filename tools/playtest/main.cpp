@@ -462,6 +462,7 @@ int Play(const Options& options) {
         }
     };
     std::mt19937_64 hitches(options.seed ^ 0x5eedull);
+    std::mt19937_64 quits(options.seed ^ 0xc105eull);
     bool playing = false;
     std::optional<double> unpackedAt;
     std::optional<double> advertSeenAt;
@@ -509,6 +510,11 @@ int Play(const Options& options) {
         Watcher& watcher = game.watcher();
         if (watcher.Attach() && options.printPurchases) {
             PrintOwned();
+        }
+        // A careless player also closes the game now and then, about every ten minutes, and comes back to it.
+        if (options.chaos && quits() % 36'000 == 0) {
+            restart();
+            continue;
         }
         // Once it has faded in and, for a video, run a little.
         if (const auto advert = AdvertShown()) {
@@ -631,7 +637,7 @@ int Play(const Options& options) {
     if (options.until == Goal::Tutorial) {
         line += fmt::format(R"(, "outOfTurnInTutorial": {})", tally.outOfTurn.size());
     }
-    if (!options.restartAtSteps.empty()) {
+    if (!options.restartAtSteps.empty() || tally.restarts > 0) {
         line += fmt::format(R"(, "restarts": {})", tally.restarts);
     }
     if (display) {
@@ -663,7 +669,7 @@ int main(int argc, char** argv) try {
     parser.add_option("--minutes", options.minutes, "Game time to play at most")->check(CLI::PositiveNumber);
     parser.add_flag("--trace", options.trace, "Prints what the player is doing every two seconds");
     parser.add_flag("--chaos", options.chaos,
-                    "Mixes in random steering, stray taps, stepping off mid-payment and frame hitches");
+                    "Mixes in random steering, stray taps, stepping off mid-payment, frame hitches and restarts");
     parser.add_flag(
         "--print-purchases", options.printPurchases,
         "Lists what the save holds bought once the store opens, then prints each purchase once it is saved");
