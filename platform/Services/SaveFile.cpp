@@ -68,6 +68,7 @@ SaveFile::~SaveFile() {
 }
 
 void SaveFile::Load() {
+    std::string cannotWrite;
     for (const auto access : {SaveDatabase::Access::ReadWrite, SaveDatabase::Access::Snapshot}) {
         try {
             auto database = std::make_unique<SaveDatabase>(_path, access);
@@ -78,6 +79,11 @@ void SaveFile::Load() {
             }
             _rows = std::move(rows).value_or(Rows());
             _database = std::move(database);
+            if (!_mayWrite) {
+                // Such as on a read-only disk, or a file or folder that this user may only read.
+                Log::Error("[Save] Cannot write {} ({}). The game goes on from it, but progress will not be saved.",
+                           _path.string(), cannotWrite);
+            }
             return;
         } catch (const SaveDatabase::Error& error) {
             if (error.damaged && _mayWrite) {
@@ -85,7 +91,10 @@ void SaveFile::Load() {
                 return;
             }
             if (std::exchange(_mayWrite, false)) {
-                Log::Error("[Save] Cannot open {}: {}. Progress will not be saved.", _path.string(), error.what());
+                cannotWrite = error.what();
+            } else {
+                Log::Error("[Save] Cannot open {}: {}. The game starts afresh, and progress will not be saved.",
+                           _path.string(), error.what());
             }
         }
     }

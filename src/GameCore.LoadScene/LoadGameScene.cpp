@@ -1,6 +1,7 @@
 #include "GameCore.LoadScene/LoadGameScene.h"
 
 #include "Content/SceneLoading.h"
+#include "Core/App.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
@@ -58,6 +59,12 @@ Routine LoadGameScene::RunLoad() {
         SceneLoading::Begin(std::string(KorvaltCore::Game::KCStr::GameScene), LoadSceneMode::Additive);
     load->allowActivation = false;
     while (load->progress() < SceneLoading::HeldProgress) {
+        if (load->hasFailed()) {
+            // What is wrong with the file has been logged; a bar that never fills would only hide it.
+            Log::Error("The game cannot start: its content is damaged or incomplete. Reinstalling it mends that.");
+            App::Current().Quit(EXIT_FAILURE);
+            co_return;
+        }
         SetProgress(load->progress());
         co_await NextFrame();
     }

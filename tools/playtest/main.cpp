@@ -3,6 +3,8 @@
 #include "Cameras/VirtualCamera.h"
 #include "Core/Time.h"
 #include "Game/Game.h"
+#include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
+#include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsSpawnController.h"
 #include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
@@ -12,6 +14,7 @@
 #include "Host/Paths.h"
 #include "Injection/Context.h"
 #include "Input/Input.h"
+#include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
@@ -21,6 +24,7 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradeSpotView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
 #include "Player.h"
 #include "Progress.h"
@@ -33,12 +37,16 @@
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -67,6 +75,34 @@ struct Options {
     bool trace = false;
     /// Tutorial steps at which to quit and start again, each once, in this order.
     std::vector<int> restartAtSteps;
+    bool printPurchases = false;
+};
+
+/// Frame times in whole microseconds, so that a long run measures itself in a fixed amount of memory.
+class FrameTimes {
+public:
+    void Add(std::chrono::duration<double, std::milli> time) {
+        const auto micros = static_cast<std::size_t>(std::max(0.0, time.count() * 1000));
+        ++_counts[std::min(micros, _counts.size() - 1)];
+        ++_total;
+    }
+
+    /// The time that this share of the frames took at most, in milliseconds; the last bucket holds anything longer.
+    double Percentile(double share) const {
+        const auto wanted = static_cast<std::uint64_t>(share * static_cast<double>(_total));
+        std::uint64_t seen = 0;
+        for (std::size_t micros = 0; micros < _counts.size(); ++micros) {
+            seen += _counts[micros];
+            if (seen > wanted) {
+                return static_cast<double>(micros) / 1000;
+            }
+        }
+        return 0;
+    }
+
+private:
+    std::vector<std::uint64_t> _counts = std::vector<std::uint64_t>(100'000);
+    std::uint64_t _total = 0;
 };
 
 /// Everything that the closing line reports.
@@ -77,9 +113,14 @@ struct Tally {
     int purchases = 0;
     double lastPurchaseAt = 0;
     double longestGap = 0;
-    std::vector<double> frameMs;
+    FrameTimes frameTimes;
+    /// Pay sections paid for in the frame that is running, and levels of the player's upgrades bought in it.
+    std::vector<Ref<KorvaltCore::IdleArcade::PaySection>> bought;
+    std::vector<std::string> levelsBought;
     int maxDrawCalls = 0;
     int maxTriangles = 0;
+    /// From the start of the process to the first frame in which the store is open and a drag walks the player.
+    double playableSeconds = 0;
     int restarts = 0;
     /// What was within reach during the tutorial without its leading there.
     std::set<std::string> outOfTurn;
@@ -167,12 +208,21 @@ std::string Hash(const Tally& tally) {
     return hash.Hex();
 }
 
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0;
+/// Wall time since this process was started, as the system counts it, so that loading the program is included.
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    const std::string fields((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The start time is the 22nd field; the 2nd, the program's name in parentheses, may hold spaces.
+    std::istringstream rest(fields.substr(fields.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 22 && rest >> skipped; ++field) {
     }
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+    unsigned long long startTicks = 0;
+    rest >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 -
+           static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double PeakRssMb() {
@@ -186,11 +236,11 @@ class Watcher final : public Object {
 public:
     Watcher(Tally& tally, const GameClock& clock, bool trace) : _tally(tally), _clock(clock), _trace(trace) {}
 
-    /// Hooks into the level once it runs; again after a reload.
-    void Attach() {
+    /// Hooks into the level once it runs; again after a reload. True if it has just done so.
+    bool Attach() {
         const Ref level = LevelManager::instance().level();
         if (_attachedTo == level) {
-            return;
+            return false;
         }
         _attachedTo = level;
         auto& hub = *LevelManager::instance().sceneContext()->container().Resolve<KorvaltSignals::SignalHub>();
@@ -200,9 +250,29 @@ public:
         for (auto* section : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::PaySection>(true)) {
             section->onPayed.On(this, &Watcher::OnPayed);
         }
+        // The player's upgrades last as long as the app, and are watched once in each.
+        if (auto* upgrades = Upgrades(); upgrades && _upgradesWatched != upgrades) {
+            _upgradesWatched = upgrades;
+            for (const auto& model : upgrades->models()) {
+                model->onChange.On(this, [this, model = model.get()](unsigned change) {
+                    if (change == KorvaltCore::Game::UpgradePropertyModel::LevelUp) {
+                        _tally.levelsBought.push_back(LevelName(*model, model->level()));
+                    }
+                });
+            }
+        }
         _deskMoney = DeskMoney();
         _balance = Balance();
         _upgradeLevels = Playtest::MatUpgradeLevels();
+        return true;
+    }
+
+    static KorvaltCore::Game::UpgradesController* Upgrades() {
+        return LevelManager::instance().sceneContext()->container().TryResolve<KorvaltCore::Game::UpgradesController>();
+    }
+    /// A level of one of the player's upgrades as bought, from the second on: the first comes free.
+    static std::string LevelName(const KorvaltCore::Game::UpgradePropertyModel& model, int level) {
+        return fmt::format("upgrade {} level {}", model.id(), level);
     }
 
     /// Visitors in the desk's line who have not paid yet.
@@ -235,6 +305,7 @@ private:
     void OnCashOut() { _tally.sales += std::exchange(_waitingToPay, 0); }
 
     void OnPayed(KorvaltCore::IdleArcade::PaySection* section) {
+        _tally.bought.emplace_back(section);
         const Transform* owner = section->transform()->parent();
         Purchased(owner ? owner->name() : section->name(), section->price());
     }
@@ -254,6 +325,7 @@ private:
     const GameClock& _clock;
     bool _trace = false;
     Ref<KorvaltCore::Game::Level> _attachedTo;
+    Ref<KorvaltCore::Game::UpgradesController> _upgradesWatched;
     int _deskMoney = 0;
     double _balance = 0;
     bool _collectedSale = false;
@@ -325,6 +397,51 @@ private:
     TutorialProgress _tutorial;
     std::unique_ptr<HeadlessHost> _host;
 };
+/// How often a pay section that sells in steps, an exhibition's tiers or a room's assistants, has been bought; empty
+/// for one that is bought once and stays bought.
+std::optional<int> StepsBought(const KorvaltCore::IdleArcade::PaySection& section) {
+    auto* context = section.GetComponentInParent<Context>();
+    if (!context) {
+        return std::nullopt;
+    }
+    if (auto* tiers = context->container().TryResolve<ExhibitionStagesUpgradeController>();
+        tiers && tiers->Sells(section)) {
+        return tiers->rate();
+    }
+    if (auto* hiring = context->container().TryResolve<AssistantsSpawnController>();
+        hiring && section.GetComponentInParent<AssistantsHireSpotView>()) {
+        return hiring->hiredCount();
+    }
+    return std::nullopt;
+}
+
+/// What one purchase bought: the pay section, and for one that sells in steps the step.
+std::string PurchaseName(const KorvaltCore::IdleArcade::PaySection& section) {
+    const auto steps = StepsBought(section);
+    return steps ? fmt::format("{} step {}", section.sceneObject()->path(), *steps) : section.sceneObject()->path();
+}
+
+/// Lists what the save has bought, as the level shows it on opening, then says that play goes on.
+void PrintOwned() {
+    for (const auto* section : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::PaySection>(true)) {
+        if (const auto steps = StepsBought(*section)) {
+            for (int step = 1; step <= *steps; ++step) {
+                fmt::print("owned {} step {}\n", section->sceneObject()->path(), step);
+            }
+        } else if (section->state() == KorvaltCore::IdleArcade::PaySectionState::Payed) {
+            fmt::print("owned {}\n", section->sceneObject()->path());
+        }
+    }
+    if (const auto* upgrades = Watcher::Upgrades()) {
+        for (const auto& model : upgrades->models()) {
+            for (int level = 2; level <= model->level(); ++level) {
+                fmt::print("owned {}\n", Watcher::LevelName(*model, level));
+            }
+        }
+    }
+    fmt::print("playing\n");
+    std::fflush(stdout);
+}
 
 void Shoot(OffscreenDisplay* display, const Options& options, std::string_view name, Tally& tally) {
     if (!display) {
@@ -367,6 +484,7 @@ int Play(const Options& options) {
         }
     };
     std::mt19937_64 hitches(options.seed ^ 0x5eedull);
+    std::mt19937_64 quits(options.seed ^ 0xc105eull);
     bool playing = false;
     std::optional<double> unpackedAt;
     std::optional<double> advertSeenAt;
@@ -390,7 +508,22 @@ int Play(const Options& options) {
         const auto frameStart = Clock::now();
         const double step = options.chaos && hitches() % 600 == 0 ? 0.25 : HeadlessHost::FrameSeconds;
         game.host().Step(step);
-        tally.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+        tally.frameTimes.Add(Clock::now() - frameStart);
+        // The frame has ended with the save's commit, so what was bought in it is on the disk now.
+        const auto bought = std::exchange(tally.bought, {});
+        const auto levelsBought = std::exchange(tally.levelsBought, {});
+        if (options.printPurchases && (!bought.empty() || !levelsBought.empty())) {
+            for (const auto& section : bought) {
+                // An upgrade spot sells a level of an upgrade, which is followed as such.
+                if (section && !section->GetComponentInParent<KorvaltCore::IdleArcade::UpgradeSpotView>()) {
+                    fmt::print("bought {}\n", PurchaseName(*section));
+                }
+            }
+            for (const std::string& level : levelsBought) {
+                fmt::print("bought {}\n", level);
+            }
+            std::fflush(stdout);
+        }
         if (game.host().app().exitCode()) {
             break;
         }
@@ -398,7 +531,14 @@ int Play(const Options& options) {
             continue;
         }
         Watcher& watcher = game.watcher();
-        watcher.Attach();
+        if (watcher.Attach() && options.printPurchases) {
+            PrintOwned();
+        }
+        // A careless player also closes the game now and then, about every ten minutes, and comes back to it.
+        if (options.chaos && quits() % 36'000 == 0) {
+            restart();
+            continue;
+        }
         // Once it has faded in and, for a video, run a little.
         if (const auto advert = AdvertShown()) {
             advertSeenAt = advertSeenAt.value_or(Time::unscaledTimeAsDouble());
@@ -444,6 +584,7 @@ int Play(const Options& options) {
         }
         // The store is there: the loader has gone, and the cover that hid the change of scene lifted behind it.
         if (!shot.contains("start")) {
+            tally.playableSeconds = SecondsSinceProcessStart();
             milestone("start");
             if (options.until == Goal::Start) {
                 tally.reached = true;
@@ -534,14 +675,15 @@ int Play(const Options& options) {
 
     std::string line = fmt::format(
         R"({{"reached": {}, "gameSeconds": {:.2f}, "wallSeconds": {:.2f}, "errorsLogged": {}, "sales": {}, "purchases": {}, )"
-        R"("longestGapSeconds": {:.2f}, "frameMsP50": {:.3f}, "frameMsP99": {:.3f}, "peakRssMb": {:.1f}, "stateHash": "{}")",
+        R"("longestGapSeconds": {:.2f}, "frameMsP50": {:.3f}, "frameMsP99": {:.3f}, "peakRssMb": {:.1f}, "playableSeconds": {:.2f}, )"
+        R"("stateHash": "{}")",
         tally.reached, gameSeconds, std::chrono::duration<double>(Clock::now() - wallStart).count(), tally.errors,
-        tally.sales, tally.purchases, tally.longestGap, Percentile(tally.frameMs, 0.5), Percentile(tally.frameMs, 0.99),
-        PeakRssMb(), hash);
+        tally.sales, tally.purchases, tally.longestGap, tally.frameTimes.Percentile(0.5),
+        tally.frameTimes.Percentile(0.99), PeakRssMb(), tally.playableSeconds, hash);
     if (options.until == Goal::Tutorial) {
         line += fmt::format(R"(, "outOfTurnInTutorial": {})", tally.outOfTurn.size());
     }
-    if (!options.restartAtSteps.empty()) {
+    if (!options.restartAtSteps.empty() || tally.restarts > 0) {
         line += fmt::format(R"(, "restarts": {})", tally.restarts);
     }
     if (display) {
@@ -579,7 +721,10 @@ int main(int argc, char** argv) try {
     parser.add_option("--minutes", options.minutes, "Game time to play at most")->check(CLI::PositiveNumber);
     parser.add_flag("--trace", options.trace, "Prints what the player is doing every two seconds");
     parser.add_flag("--chaos", options.chaos,
-                    "Mixes in random steering, stray taps, stepping off mid-payment and frame hitches");
+                    "Mixes in random steering, stray taps, stepping off mid-payment, frame hitches and restarts");
+    parser.add_flag(
+        "--print-purchases", options.printPurchases,
+        "Lists what the save holds bought once the store opens, then prints each purchase once it is saved");
     parser.add_option("--shots", options.shotsDir, "Draws offscreen and writes a PNG at each milestone")
         ->option_text("DIR");
     parser

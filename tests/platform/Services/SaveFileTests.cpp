@@ -187,7 +187,7 @@ TEST_F(SaveFileTest, AReadOnlySaveIsPlayedAndLeftAlone) {
     const bool wasRoot = geteuid() == 0 && seteuid(Nobody) == 0; // root ignores permissions
 
     Restart();
-    ExpectError("[Save] Cannot");
+    ExpectError("[Save] Cannot write");
     EXPECT_EQ(Number("Level"), 4);
     Put("Level", 5);
     Stop();

@@ -17,6 +17,8 @@ public:
     bool IsMax() const { return rate() >= maxLevel(); }
     /// Paid so far towards the next step.
     int GetSavePayed() const { return _saveData->value()->payed(); }
+    /// Whether the section is the one that sells these steps.
+    bool Sells(const PaySection& section) const { return TryGetPayed(&section).has_value(); }
 
 protected:
     virtual int maxLevel() const = 0;

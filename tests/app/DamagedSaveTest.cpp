@@ -1,0 +1,139 @@
+#include "Game/Game.h"
+#include "KorvaltCore.Game/LevelSystem/Level.h"
+#include "KorvaltCore.Game/LevelSystem/LevelManager.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
+#include "Services/SaveFile.h"
+#include "TestSupport/AppTest.h"
+#include "TestSupport/Gestures.h"
+
+namespace {
+
+using KorvaltCore::Game::LevelManager;
+using namespace KorvaltCore::IdleArcade;
+
+struct Row {
+    std::string_view key;
+    std::string_view type;
+    std::string_view json;
+};
+
+/// A store some way in: two exhibitions open in the living room, most of their slots bought, some filled, a tier
+/// bought on the first, and money to spend.
+constexpr Row MidGame[] = {
+    {"CashierDeskMoneyStorage", "int", "12"},
+    {"LivingRoomExhibition0SlotsFilling", "SlotsFillingSaveData", R"({"_filled":[1]})"},
+    {"LivingRoomExhibition0SlotsOpening", "InconsistentOpeningUnitsSaveData",
+     R"({"_payed":[0,1,3,2],"_rvPayed":[],"_payedAmount":{"2":0,"3":0}})"},
+    {"LivingRoomExhibition0StagesUpgrade", "SwitchOpeningUnitsSaveData", R"({"_rate":1,"_payed":20})"},
+    {"LivingRoomExhibition1SlotsFilling", "SlotsFillingSaveData", R"({"_filled":[0]})"},
+    {"LivingRoomExhibition1SlotsOpening", "InconsistentOpeningUnitsSaveData",
+     R"({"_payed":[0,1],"_rvPayed":[],"_payedAmount":{"0":0,"1":0}})"},
+    {"LivingRoomExhibitions", "InconsistentOpeningUnitsSaveData",
+     R"({"_payed":[0,1],"_rvPayed":[],"_payedAmount":{}})"},
+    {"Products", "ProductsSaveData", R"({"_amount":{"LivingRoomCrate":2}})"},
+    {"SoftCurrencyAmount", "double", "900"},
+};
+
+struct Damage {
+    std::string_view name;
+    Row row;
+    /// What the one error line says; empty where the game takes the value as it can, quietly.
+    std::string_view error;
+};
+
+const Damage Damages[] = {
+    {"MoneyAsText", {"SoftCurrencyAmount", "double", R"("lots")"}, R"(Saved "SoftCurrencyAmount": expected a number)"},
+    {"MoneyOfAnotherType", {"SoftCurrencyAmount", "int", "40"}, "expected double, found int"},
+    {"HugeMoney", {"SoftCurrencyAmount", "double", "1e308"}, ""},
+    {"NegativeMoney", {"SoftCurrencyAmount", "double", "-1e308"}, ""},
+    {"RoomsOutOfRange",
+     {"LivingRoomExhibitions", "InconsistentOpeningUnitsSaveData",
+      R"({"_payed":[0,1,99,-4],"_rvPayed":[],"_payedAmount":{}})"},
+     ""},
+    {"RoomsAsAList", {"LivingRoomExhibitions", "InconsistentOpeningUnitsSaveData", "[1,2,3]"}, "expected a map"},
+    {"SlotsOutOfRange",
+     {"LivingRoomExhibition0SlotsOpening", "InconsistentOpeningUnitsSaveData",
+      R"({"_payed":[2147483647,-1],"_rvPayed":[7],"_payedAmount":{"-3":5,"x":1,"2":-9}})"},
+     ""},
+    {"FilledSlotsOutOfRange",
+     {"LivingRoomExhibition1SlotsFilling", "SlotsFillingSaveData", R"({"_filled":[99,-1,1e9]})"},
+     ""},
+    {"TierBeyondTheLast",
+     {"LivingRoomExhibition0StagesUpgrade", "SwitchOpeningUnitsSaveData", R"({"_rate":99,"_payed":5})"},
+     ""},
+    {"NegativeTier",
+     {"LivingRoomExhibition0StagesUpgrade", "SwitchOpeningUnitsSaveData", R"({"_rate":-2,"_payed":0})"},
+     R"(Saved "LivingRoomExhibition0StagesUpgrade")"},
+    {"TierPaymentTooBigForItsType",
+     {"LivingRoomExhibition0StagesUpgrade", "SwitchOpeningUnitsSaveData", R"({"_rate":1,"_payed":1e12})"},
+     "_payed: expected a whole number"},
+    {"StoragesNegativeAndUnknown",
+     {"Products", "ProductsSaveData", R"({"_amount":{"LivingRoomCrate":-50,"NoSuchCrate":3}})"},
+     ""},
+    {"NegativeDeskMoney", {"CashierDeskMoneyStorage", "int", "-100"}, ""},
+    {"HugeDeskMoney", {"CashierDeskMoneyStorage", "int", "2147483647"}, ""},
+    {"LevelBeyondTheLast", {"Level", "int", "99"}, ""},
+    {"NegativeLevel", {"Level", "int", "-3"}, ""},
+    {"UpgradeLevelHuge", {"MainCharacterSpeed", "UpgradePropertySaveData", R"({"_level":1000000,"_milestone":0})"}, ""},
+    {"UpgradeLevelNegative",
+     {"MainCharacterSpeed", "UpgradePropertySaveData", R"({"_level":-1,"_milestone":-1})"},
+     "the level starts at 1"},
+    {"TutorialAsText", {"TutorialPassed", "bool", R"("yes")"}, R"(Saved "TutorialPassed": expected true or false)"},
+    {"SpawnSpotUnknown", {"MainCharacterRoomSpawnSpot", "string", R"("Nowhere")"}, ""},
+};
+
+/// The shipped game on a save with one value damaged: it says what is wrong, plays on, and leaves the rest alone.
+class DamagedSaveTest : public AppTest, public testing::WithParamInterface<Damage> {
+protected:
+    static void Write(const Row& row) { SaveFile::Get().Write(row.key, row.type, Data::Parse(row.json)); }
+
+    static bool StoreOpen() {
+        return LevelManager::initialized() && LevelManager::instance().started() && LevelManager::instance().level() &&
+               !Scenes::Get().Find("LoadScene");
+    }
+
+    /// Walks to every pay spot that is for sale, paying into it on the way, and lets the visitors buy for a while.
+    void Play() {
+        Gestures::JoystickFinger finger;
+        for (auto* section : Scenes::Get().FindComponents<PaySection>()) {
+            auto* hero = Scenes::Get().FindComponent<MainCharacterView>();
+            ASSERT_NE(hero, nullptr);
+            if (section->state() == PaySectionState::Unlocked && section->payPoint()) {
+                (void)finger.WalkTo(*hero->transform(), section->payPoint()->position(), 0.3f, 60 * 8);
+                RunFor(2s);
+            }
+        }
+        RunFor(60s);
+    }
+};
+
+TEST_P(DamagedSaveTest, SaysWhatIsWrongAndPlaysOn) {
+    const Damage& damage = GetParam();
+    for (const Row& row : MidGame) {
+        Write(row);
+    }
+    Write(damage.row);
+    Restart();
+    if (!damage.error.empty()) {
+        ExpectError(std::string(damage.error));
+    }
+    StartGame();
+    ASSERT_TRUE(RunUntil(StoreOpen, 30s)) << "the store opens";
+    Play();
+
+    // The file still opens, and what was not damaged is as the game last wrote it, not lost.
+    Stop();
+    Restart();
+    for (const Row& row : MidGame) {
+        if (row.key != damage.row.key) {
+            EXPECT_TRUE(SaveFile::Get().Read(row.key)) << row.key;
+        }
+    }
+    EXPECT_EQ(CountLogged("[Save]"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedSaveTest, testing::ValuesIn(Damages),
+                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}
