@@ -1,5 +1,6 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
+#include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/Controllers/StageContext/ExhibitionSlotsOpeningController.h"
 #include "GameCore.GameScene/UI/FurniturePresenterDialog.h"
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
@@ -129,6 +130,24 @@ TEST_F(FurniturePresenterTest, APresenterThatNeverComesLetsThePlayerWalkOnAndThe
     ASSERT_TRUE(RunUntil([&] { return Resolve<ActionAttentionAnimationController>()->queued() == 0; }, 5s));
     RunFor(8s);
     EXPECT_TRUE(WalkTo(player()->transform()->position() + Vector3(1, 0, 0)));
+}
+
+TEST_F(FurniturePresenterTest, WhileTheOfferIsUpNobodyElseFillsItsSlot) {
+    BootStore();
+    Gestures::TapAt({270, 300}); // play
+    money().Earn(1000);
+    ExhibitionSlotUnitView* bed = tier("Bedroom", "Beds", 0)->slots().at(0);
+    Ref<FurniturePresenterDialog> dialog;
+    hub().Get<KCSgnl::IUIWindowSignals::ShowComplete>().On(
+        this, [&](IUIWindow* window) { dialog = dynamic_cast<FurniturePresenterDialog*>(window); });
+
+    bed->paySection()->Pay(bed->paySection()->leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return dialog; }, 5s));
+    EXPECT_FALSE(bed->collectingController->allowToCollect) << "an assistant's crate would leave the offer no place";
+    dialog->Hide();
+    ASSERT_TRUE(RunUntil([&] { return !dialog; }, 3s));
+    EXPECT_TRUE(bed->collectingController->allowToCollect) << "declined, the slot takes crates from anyone";
+    EXPECT_FALSE(bed->model->IsFilled());
 }
 
 TEST_F(FurniturePresenterTest, TheLastSlotOfATierIsPresentedWithoutTheOffer) {

@@ -167,6 +167,10 @@ void ExhibitionFreeCratesController::Land(Ref<ExhibitionSlotUnitView> slot, Ref<
     if (!slot || slot->fillingController->IsSlotFilled(slot) || !slot->collectingController->TryCollect(pack, false)) {
         pack->Restore();
         productSpawnController->Despawn(pack);
+        // The slot was held for this crate; an empty one that refused it takes crates from anyone again.
+        if (slot) {
+            slot->collectingController->Validate();
+        }
     }
 }
 

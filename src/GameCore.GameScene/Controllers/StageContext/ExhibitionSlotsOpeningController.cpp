@@ -2,6 +2,7 @@
 
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionFreeCratesController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
+#include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/Misc/GCStr.h"
 #include "GameCore.GameScene/UI/FurniturePresenterDialog.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
@@ -61,6 +62,8 @@ void ExhibitionSlotsOpeningController::Present(FurniturePresenterDialog* dialog,
     }
     _presenter = dialog;
     _presentedSlot = slot;
+    // Held for the offer: nobody fills the slot while it is up, so a crate bought there always has its place.
+    slot->collectingController->allowToCollect = false;
     dialog->Show();
     dialog->SetSlot(slot);
     dialog->SetPrice(packPriceCalculator->GetPrice(slot->model.get()));
@@ -80,6 +83,9 @@ void ExhibitionSlotsOpeningController::OnPresenterHidden(IUIWindow* window) {
     _presenter = nullptr;
     interactorCharactersCollection->mainCharacterModel()->EnableMovement(this);
     if (!putNow || !_presentedSlot) {
+        if (_presentedSlot) {
+            _presentedSlot->collectingController->Validate();
+        }
         allowDispatchAnimationComplete = true;
         return;
     }
