@@ -1,5 +1,7 @@
 # Runs playtest on a fresh save and fails unless it succeeds, and, with EXPECT, unless its report holds that text; with
-# TWICE, runs it again on another fresh save and fails unless both runs end in the same state.
+# EVENTS, a file of one event a line (its name, and its step or level after a colon), unless the analytics file
+# EVENTS_FILE beside the save begins with those events in that order; with TWICE, runs it again on another fresh save and fails unless
+# both runs end in the same state.
 function(run_once folder out_hash)
     file(REMOVE_RECURSE ${folder})
     execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${ARGS}
@@ -12,6 +14,24 @@ function(run_once folder out_hash)
         string(FIND "${output}" "${EXPECT}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the report does not say ${EXPECT}")
+        endif()
+    endif()
+    if(DEFINED EVENTS)
+        file(STRINGS ${folder}/${EVENTS_FILE} lines)
+        set(written)
+        foreach(line IN LISTS lines)
+            string(REGEX MATCH "\"event\":\"([^\"]+)\"" found "${line}")
+            set(event ${CMAKE_MATCH_1})
+            if(line MATCHES "\"(step|level)\":\"([^\"]+)\"")
+                string(APPEND event ":${CMAKE_MATCH_2}")
+            endif()
+            list(APPEND written "${event}")
+        endforeach()
+        file(STRINGS ${EVENTS} expected)
+        list(LENGTH expected count)
+        list(SUBLIST written 0 ${count} first)
+        if(NOT first STREQUAL expected)
+            message(FATAL_ERROR "${EVENTS_FILE} begins with\n  ${first}\nnot\n  ${expected}")
         endif()
     endif()
     string(REGEX MATCH "\"stateHash\": \"([0-9a-f]+)\"" found "${output}")
