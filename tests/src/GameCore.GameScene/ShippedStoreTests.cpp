@@ -87,6 +87,13 @@ TEST_F(ShippedStoreTest, EightOpenSlotsOpenTheNextRoomWhoseOwnCratesFillItsSlots
     Buy(bedroom);
     ASSERT_TRUE(RunUntil([&] { return bedroom->isActive && bedroom->workSection()->sceneObject()->activeSelf(); }, 5s));
     EXPECT_FALSE(bedroom->paySection()->sceneObject()->activeSelf()) << "the spot and the rope across the door go";
+    // The shipped store reports the purchase: the living room's stage ends and the bedroom's begins, while the level's
+    // own run goes on.
+    const std::vector<std::string> reported = AnalyticsLines<Analytics>();
+    ASSERT_GE(reported.size(), 3u);
+    EXPECT_EQ(std::vector(reported.end() - 3, reported.end()),
+              (std::vector<std::string>{"levelStarted LivingRoom", "levelCompleted", "levelStarted Bedroom"}));
+    EXPECT_EQ(AnalyticsLines<ProgressionAnalytics>().back(), "progression start level1");
     ExhibitionUnitView* suite = exhibition("Bedroom", 0);
     ExhibitionUnitView* corner = exhibition("Bedroom", 1);
     ASSERT_TRUE(RunUntil([&] { return state(tierOf(suite, 0)->slots().front()) == PaySectionState::Unlocked; }, 5s));
