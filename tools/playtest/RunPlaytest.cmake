@@ -1,4 +1,5 @@
-# Runs playtest on a fresh save and fails unless it succeeds, and, with EXPECT, unless its report holds that text; with
+# Runs playtest on a fresh save and fails unless it succeeds, and, with EXPECT, unless its report holds that text (with
+# EXPECT_MATCH, matches that expression); with
 # EVENTS, a file of one event a line (its name, and its step or level after a colon), unless the analytics file
 # EVENTS_FILE beside the save begins with those events in that order; with TWICE, runs it again on another fresh save and fails unless
 # both runs end in the same state.
@@ -15,6 +16,9 @@ function(run_once folder out_hash)
         if(at EQUAL -1)
             message(FATAL_ERROR "the report does not say ${EXPECT}")
         endif()
+    endif()
+    if(DEFINED EXPECT_MATCH AND NOT output MATCHES "${EXPECT_MATCH}")
+        message(FATAL_ERROR "the report does not match ${EXPECT_MATCH}")
     endif()
     if(DEFINED EVENTS)
         file(STRINGS ${folder}/${EVENTS_FILE} lines)

@@ -122,6 +122,10 @@ struct Tally {
     /// From the start of the process to the first frame in which the store is open and a drag walks the player.
     double playableSeconds = 0;
     int restarts = 0;
+    /// Adverts as the service saw them end: interstitials closed, videos watched to their reward, videos left early.
+    int interstitialsClosed = 0;
+    int videosWatched = 0;
+    int videosSkipped = 0;
     /// What was within reach during the tutorial without its leading there.
     std::set<std::string> outOfTurn;
 };
@@ -250,6 +254,16 @@ public:
         for (auto* section : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::PaySection>(true)) {
             section->onPayed.On(this, &Watcher::OnPayed);
         }
+        // The advertising service lasts as long as the app, and is watched once in each.
+        if (_adsWatchedIn != _tally.restarts) {
+            _adsWatchedIn = _tally.restarts;
+            Advertising& ads = Advertising::Get();
+            ads.onInterstitialClosed.Add(this, [this] { ++_tally.interstitialsClosed; });
+            ads.onRewarded.Add(this, [this](int) { _rewarded = true; });
+            ads.onRewardedClosed.Add(this, [this] {
+                ++(std::exchange(_rewarded, false) ? _tally.videosWatched : _tally.videosSkipped);
+            });
+        }
         // The player's upgrades last as long as the app, and are watched once in each.
         if (auto* upgrades = Upgrades(); upgrades && _upgradesWatched != upgrades) {
             _upgradesWatched = upgrades;
@@ -326,6 +340,8 @@ private:
     bool _trace = false;
     Ref<KorvaltCore::Game::Level> _attachedTo;
     Ref<KorvaltCore::Game::UpgradesController> _upgradesWatched;
+    int _adsWatchedIn = -1;
+    bool _rewarded = false;
     int _deskMoney = 0;
     double _balance = 0;
     bool _collectedSale = false;
@@ -686,6 +702,8 @@ int Play(const Options& options) {
     if (!options.restartAtSteps.empty() || tally.restarts > 0) {
         line += fmt::format(R"(, "restarts": {})", tally.restarts);
     }
+    line += fmt::format(R"(, "interstitialsClosed": {}, "videosWatched": {}, "videosSkipped": {})",
+                        tally.interstitialsClosed, tally.videosWatched, tally.videosSkipped);
     if (display) {
         line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {})", tally.maxDrawCalls, tally.maxTriangles);
     }
