@@ -7,6 +7,8 @@
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
 #include "GameCore.GameScene/LevelItems/Rooms/RoomFacades.h"
 #include "GameCore.GameScene/LevelItems/Storages/GCProductStorageUnitViews.h"
+#include "GameCore.GameScene/Settings/GameplaySettings.h"
+#include "KorvaltCore.Game/Configs/UpgradePropertyDataConfig.h"
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
@@ -69,6 +71,33 @@ protected:
         return Ref(level()->transform()->Find(path))->GetComponent<T>();
     }
 };
+
+TEST_F(StoreContentTest, PacksAndRoomsGetDearerLevelByLevelAndVisitorsKeepComingInBatches) {
+    Boot();
+    const GameBalancePropertyConfig& pack = GameplaySettings::def()->packPriceConfig->valueConfig;
+    for (int level = 1, last = 0; level <= 12; last = pack.CalculateToInt(level++)) {
+        EXPECT_GT(pack.CalculateToInt(level), last) << "pack price at level " << level;
+    }
+    const GameBalancePropertyConfig& roomPrice =
+        Resources::Load<UpgradePropertyDataConfig>("Configs/Prices/Rooms")->priceConfig;
+    int sold = -1; // the first room is open from the start
+    for ([[maybe_unused]] Room* each : *rooms()) {
+        ++sold;
+    }
+    ASSERT_EQ(sold, 4);
+    for (int index = 1, last = 0; index <= sold; last = roomPrice.CalculateToInt(index++)) {
+        EXPECT_GT(roomPrice.CalculateToInt(index), last) << "room " << index;
+    }
+    const VisitorSettings& visitors = *VisitorSettings::def();
+    EXPECT_GT(visitors.spawnTimeMinMax.x, 0);
+    EXPECT_GE(visitors.spawnTimeMinMax.y, visitors.spawnTimeMinMax.x);
+    // The upper end of a batch is excluded, so it must lie above the lower one.
+    EXPECT_GE(visitors.spawnAmountAtOnceMinMax.x, 1);
+    EXPECT_GT(visitors.spawnAmountAtOnceMinMax.y, visitors.spawnAmountAtOnceMinMax.x);
+    for (const auto* exhibitions : level()->GetComponentsInChildren<ExhibitionUnitViews>(true)) {
+        EXPECT_GE(exhibitions->priceOffset(), 0) << exhibitions->sceneObject()->name();
+    }
+}
 
 TEST_F(StoreContentTest, EveryRoomThatSellsOffersThreeTiersOfNamedSlotsThatVisitorsAndAssistantsCanReach) {
     Boot();
