@@ -260,9 +260,8 @@ public:
             Advertising& ads = Advertising::Get();
             ads.onInterstitialClosed.Add(this, [this] { ++_tally.interstitialsClosed; });
             ads.onRewarded.Add(this, [this](int) { _rewarded = true; });
-            ads.onRewardedClosed.Add(this, [this] {
-                ++(std::exchange(_rewarded, false) ? _tally.videosWatched : _tally.videosSkipped);
-            });
+            ads.onRewardedClosed.Add(
+                this, [this] { ++(std::exchange(_rewarded, false) ? _tally.videosWatched : _tally.videosSkipped); });
         }
         // The player's upgrades last as long as the app, and are watched once in each.
         if (auto* upgrades = Upgrades(); upgrades && _upgradesWatched != upgrades) {
@@ -525,10 +524,11 @@ int Play(const Options& options) {
         const double step = options.chaos && hitches() % 600 == 0 ? 0.25 : HeadlessHost::FrameSeconds;
         game.host().Step(step);
         tally.frameTimes.Add(Clock::now() - frameStart);
-        // The frame has ended with the save's commit, so what was bought in it is on the disk now.
+        // The frame has ended with the save's commit, so what was bought in it is on the disk now; what the tutorial
+        // holds back is not, and is bought again when a tutorial cut short starts over.
         const auto bought = std::exchange(tally.bought, {});
         const auto levelsBought = std::exchange(tally.levelsBought, {});
-        if (options.printPurchases && (!bought.empty() || !levelsBought.empty())) {
+        if (options.printPurchases && (!bought.empty() || !levelsBought.empty()) && TutorialPassed()) {
             for (const auto& section : bought) {
                 // An upgrade spot sells a level of an upgrade, which is followed as such.
                 if (section && !section->GetComponentInParent<KorvaltCore::IdleArcade::UpgradeSpotView>()) {
