@@ -18,7 +18,8 @@ struct AppConfig {
     std::uint64_t seed = 1;
     std::string version = "1.0.0";
     DevicePlatform platform = DevicePlatform::Android;
-    std::string deviceId = "local-device";
+    /// Names this device to the developer tools; empty leaves it to `Preferences::deviceId()`, this install's own.
+    std::string deviceId;
     /// The calendar time at which the app starts; from there it follows real time.
     std::chrono::sys_seconds startedAt{};
     /// Log lines of this level and above are printed to the standard error stream; none if it is empty.

@@ -4,6 +4,10 @@
 #include "Core/Math.h"
 #include "Services/DataFile.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 Preferences& Preferences::Get() {
     return App::Get<Preferences>();
 }
@@ -23,4 +27,18 @@ void Preferences::SetInt(std::string_view key, int value) {
     if (const Data* old = _values.Find(key); !old || *old != Data(value)) {
         DataFile::Write(_path, _values.Set(key, value));
     }
+}
+
+std::string Preferences::deviceId() {
+    if (const std::string& given = App::Current().config().deviceId; !given.empty()) {
+        return given;
+    }
+    if (const Data* kept = _values.Find("DeviceId"); kept && !kept->text().empty()) {
+        return kept->text();
+    }
+    // Not the app's seeded random: that one is the same on every machine.
+    std::random_device entropy;
+    std::string made = fmt::format("{:08x}{:08x}", entropy(), entropy());
+    DataFile::Write(_path, _values.Set("DeviceId", made));
+    return made;
 }

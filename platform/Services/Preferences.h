@@ -18,6 +18,10 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetInt(std::string_view key, int value);
 
+    /// The host's device id if it gives one, else this install's own: made at random on first use and kept here, so it
+    /// stays the same from run to run and differs from machine to machine.
+    std::string deviceId();
+
 private:
     std::filesystem::path _path;
     Data _values = Data::Map();

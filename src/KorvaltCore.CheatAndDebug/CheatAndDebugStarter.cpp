@@ -2,6 +2,7 @@
 
 #include "KorvaltCore.CheatAndDebug/CheatAndDebugService.h"
 #include "Scene/Scene.h"
+#include "Services/Preferences.h"
 
 namespace KorvaltCoreModules::CheatAndDebug {
 
@@ -12,7 +13,7 @@ void CheatAndDebugStarter::Startup() {
     }
     if (settings->availableOnlyOnListedDevices) {
         // Logged so that a developer can add the device to the list.
-        const std::string& deviceId = App::Current().config().deviceId;
+        const std::string deviceId = Preferences::Get().deviceId();
         CheatAndDebugService::Log(fmt::format("This device's id is \"{}\".", deviceId));
         if (!settings->HasDeviceId(deviceId)) {
             CheatAndDebugService::Log("The device is not listed, so the cheat tools stay off.");

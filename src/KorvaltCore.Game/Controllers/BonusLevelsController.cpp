@@ -97,8 +97,13 @@ bool BonusLevelsController::IsTimeToPrompt() const {
 void BonusLevelsController::PrepareToPlayBonusLevel() {
     levelEndWindowController->winWindowId = KCStr::LevelBonusWin;
     model->isCurrLevelBonus = true;
-    hub->Get<KCSgnl::LevelSignals::Restart>().On(
-        this, [this](Game::Level*) { levelManager->RequestLevelToLoadNext(*model->levelRefToPlay); });
+    // A restart replays the bonus level until it is won; after that there is none left to replay, and the restart goes
+    // back to the story levels.
+    hub->Get<KCSgnl::LevelSignals::Restart>().On(this, [this](Game::Level*) {
+        if (model->levelRefToPlay) {
+            levelManager->RequestLevelToLoadNext(*model->levelRefToPlay);
+        }
+    });
     hub->Get<KCSgnl::LevelSignals::Win>().On(this, [this](Game::Level*) {
         model->levelRefToPlay.reset();
         saveData->value()->SetPassed(_bonusLevelIndex);

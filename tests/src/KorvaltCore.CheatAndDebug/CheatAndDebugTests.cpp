@@ -19,10 +19,17 @@ using testing::ElementsAre;
 
 class CheatAndDebugTest : public LevelTest {
 protected:
-    /// Switches the tools on in the shipped settings, with short patterns, and starts them as the app does.
-    void StartTools(std::string hardPattern = "1,2,2", std::string easyPattern = "2,1") {
+    /// Switches the tools on in the shipped settings and lists this install, as a developer does, and starts them.
+    static void SwitchOn() {
         CheatAndDebugSettings& settings = *CheatAndDebugSettings::def();
         settings.enable = true;
+        settings.deviceInfos.push_back({"This machine", Preferences::Get().deviceId()});
+    }
+
+    /// Switches the tools on, with short patterns, and starts them as the app does.
+    void StartTools(std::string hardPattern = "1,2,2", std::string easyPattern = "2,1") {
+        SwitchOn();
+        CheatAndDebugSettings& settings = *CheatAndDebugSettings::def();
         settings.cheatPanel.hardPattern = std::move(hardPattern);
         settings.cheatPanel.easyPattern = std::move(easyPattern);
         if (editSettings) {
@@ -82,19 +89,43 @@ TEST_F(CheatAndDebugTest, OnlyAListedDeviceStartsTheToolsWhenTheListIsAsked) {
         bool started;
     };
     for (const auto& [onlyListed, listedId, started] :
-         {Case{true, "local-device", true}, Case{true, "phone-7", false}, Case{false, "phone-7", true}}) {
+         {Case{true, "phone-3", true}, Case{true, "phone-7", false}, Case{false, "phone-7", true}}) {
         SCOPED_TRACE(fmt::format("{} {}", onlyListed, listedId));
+        config.deviceId = "phone-3";
         Restart();
         editSettings = [&](CheatAndDebugSettings& settings) {
             settings.availableOnlyOnListedDevices = onlyListed;
             settings.deviceInfos = {{"A phone", listedId}};
         };
-        const int logged = CountLogged("[CheatAndDebug] This device's id is \"local-device\".");
+        const int logged = CountLogged("[CheatAndDebug] This device's id is \"phone-3\".");
         StartTools();
         EXPECT_EQ(service() != nullptr, started);
         EXPECT_EQ(Container::Static().TryResolve<ICheatPanelGUI>() != nullptr, started);
-        EXPECT_EQ(CountLogged("[CheatAndDebug] This device's id is \"local-device\".") - logged, onlyListed ? 1 : 0);
+        EXPECT_EQ(CountLogged("[CheatAndDebug] This device's id is \"phone-3\".") - logged, onlyListed ? 1 : 0);
     }
+}
+
+TEST_F(CheatAndDebugTest, EachInstallMakesItsOwnIdKeepsItAndIsNotListedInTheShippedSettings) {
+    // A fresh install with the shipped list: the tools stay off, and the id to list is logged.
+    CheatAndDebugSettings::def()->enable = true;
+    CheatAndDebugStarter::Startup();
+    EXPECT_EQ(service(), nullptr);
+    const std::string id = Preferences::Get().deviceId();
+    EXPECT_GE(id.size(), 8u);
+    EXPECT_EQ(CountLogged(fmt::format("[CheatAndDebug] This device's id is \"{}\".", id)), 1);
+
+    editSettings = [&](CheatAndDebugSettings& settings) { settings.deviceInfos = {{"My phone", id}}; };
+    Restart();
+    EXPECT_EQ(Preferences::Get().deviceId(), id) << "kept from run to run";
+    StartTools();
+    EXPECT_NE(service(), nullptr);
+
+    // Another install, on a save folder of its own, is another device.
+    config.saveDir = scratchDir() / "other-save";
+    Restart();
+    EXPECT_NE(Preferences::Get().deviceId(), id);
+    StartTools();
+    EXPECT_EQ(service(), nullptr);
 }
 
 TEST_F(CheatAndDebugTest, TheHardPatternOpensThePanelOnceAndTheEasyOneTogglesItFromThenOn) {
@@ -125,7 +156,7 @@ TEST_F(CheatAndDebugTest, TheHardPatternOpensThePanelOnceAndTheEasyOneTogglesItF
 }
 
 TEST_F(CheatAndDebugTest, TheShippedPatternsOpenThePanelAsTheReadmeTellsThem) {
-    CheatAndDebugSettings::def()->enable = true;
+    SwitchOn();
     CheatAndDebugStarter::Startup();
     Boot();
     TapPattern({1, 2, 1, 2});

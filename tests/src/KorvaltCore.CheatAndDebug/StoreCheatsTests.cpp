@@ -2,8 +2,14 @@
 #include "KorvaltCore.CheatAndDebug/CheatAndDebugService.h"
 #include "KorvaltCore.CheatAndDebug/CheatAndDebugStarter.h"
 #include "KorvaltCore.CheatAndDebug/DoubleButtons.h"
+#include "KorvaltCore.Game/Views/UI/Containers.h"
+#include "KorvaltCore.Game/Views/UI/UserSettingsViews.h"
 #include "LevelSupport/LevelTest.h"
+#include "Rendering/Screen.h"
+#include "Services/Preferences.h"
 #include "TestSupport/Gestures.h"
+#include "UI/Button.h"
+#include "UI/RectTransform.h"
 
 namespace KorvaltCoreModules::CheatAndDebug {
 namespace {
@@ -14,7 +20,9 @@ protected:
     StoreCheatsTest() : LevelTest({"src/GameCore.GameScene/content"}) {}
 
     void SetUp() override {
-        CheatAndDebugSettings::def()->enable = true;
+        CheatAndDebugSettings& settings = *CheatAndDebugSettings::def();
+        settings.enable = true;
+        settings.deviceInfos.push_back({"This machine", Preferences::Get().deviceId()});
         CheatAndDebugStarter::Startup();
         BootStore();
     }
@@ -65,6 +73,43 @@ TEST_F(StoreCheatsTest, TheStoresEntriesShowInThePanelOnceAfterEveryLoadAndWork)
     Press("World texts: On");
     Step();
     EXPECT_EQ(Count("World texts: Off"), 1);
+}
+
+TEST_F(StoreCheatsTest, TheRunAreaHidesNothingOfTheStoresHudOnAnyScreenAndTheGearStillOpensTheSettings) {
+    // The store's HUD, as its scene puts it together.
+    Transform* hud = Ref(Find<MainCanvas>()->transform()->Find("Hud"));
+    SceneObject* gear = Spawn(R"({ "name": "Settings", "template": "Templates/UI/SettingsButton" })", hud);
+    SceneObject* balance = Spawn(R"({ "name": "Balance", "template": "Templates/UI/Balance" })", hud);
+    container().InjectTree(*gear);
+    container().InjectTree(*balance);
+    auto* buttons = Scenes::Get().FindComponent<DoubleButtons>();
+
+    struct Shape {
+        Vector2Int size;
+        std::optional<Rect> safeArea;
+    };
+    for (const auto& [size, safeArea] :
+         {Shape{{540, 960}, {}}, Shape{{1080, 2400}, Rect{{0, 70}, {1080, 2230}}}, Shape{{1536, 2048}, {}}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::Resize(size, safeArea);
+        Step();
+        for (const Button* tapped : {buttons->btnLeft(), buttons->btnRight()}) {
+            const Rect area = tapped->GetComponent<RectTransform>()->screenRect();
+            EXPECT_TRUE(EventSystem::FindTouchPoint(*tapped->sceneObject())) << tapped->name();
+            for (const SceneObject* shown : {gear, balance}) {
+                const Rect other = shown->GetComponent<RectTransform>()->screenRect();
+                const bool apart = area.max().x <= other.min().x || other.max().x <= area.min().x ||
+                                   area.max().y <= other.min().y || other.max().y <= area.min().y;
+                EXPECT_TRUE(apart) << tapped->name() << " lies over " << shown->name();
+            }
+        }
+    }
+
+    // A tap on the middle of the gear reaches it, and counts for no pattern.
+    Gestures::TapAt(gear->GetComponent<RectTransform>()->screenRect().center());
+    EXPECT_TRUE(RunUntil([] { return Scenes::Get().FindComponent<UserSettingsDialog>() != nullptr; }, 2s));
+    TapPattern({1, 1, 2, 2, 2, 1, 1});
+    EXPECT_FALSE(Scenes::Get().FindComponent<CheatAndDebugService>()->cheatPanel().active());
 }
 
 }

@@ -216,6 +216,21 @@ TEST_F(LevelWindowsTest, ABonusLevelReplaysOnRestartAndOnceWonIsNeverOfferedAgai
     }
 }
 
+TEST_F(LevelWindowsTest, ARestartAfterAWonBonusLevelGoesBackToTheStoryLevels) {
+    StartAt(1);
+    ASSERT_TRUE(Window<BasicBonusLevelWindow>());
+    ASSERT_TRUE(Gestures::Tap(Window<BasicBonusLevelWindow>()->rvOfferPanel()->btnContinue()));
+    ASSERT_TRUE(RunUntilReloaded());
+    ASSERT_EQ(level()->levelName(), "BonusA");
+    RunFor(1s);
+    level()->Win();
+    // The cheat panel's "Restart Level" does this from any state.
+    level()->Restart();
+    ASSERT_TRUE(RunUntilReloaded());
+    EXPECT_NE(level()->levelName(), "BonusA");
+    EXPECT_FALSE(bonus().isCurrLevelBonus());
+}
+
 TEST_F(LevelWindowsTest, ThroughAVideoTheBonusLevelPlaysOnlyWhenTheVideoIsWatched) {
     playThroughRV = true;
     StartAt(1);
