@@ -12,6 +12,7 @@
 #include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "GameCore.GameScene/Misc/GCStr.h"
 #include "KorvaltCore.Game/Views/UI/PopUps/PopUpViews.h"
+#include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsSpawnController.h"
 #include "KorvaltCore.IdleArcade/DataConfigs/DataConfigs.h"
@@ -244,6 +245,30 @@ TEST_F(VisitorsTest, ServingTheDeskTakesTheMoneyOfThoseInLineAndTheLateOnesAtThe
     Ref(desk()->interactItem())->Interact(nullptr);
     EXPECT_EQ(cashOuts, 1);
     EXPECT_EQ(deskMoney(), 80);
+}
+
+// A visitor walking past, whose item fires at once, used to take the place of the desk as the player stopped there:
+// the player stood on the desk and the line was never served.
+TEST_F(VisitorsTest, APlayerStoppingAtTheDeskServesItWithAVisitorPassingBy) {
+    Open();
+    std::vector<VisitorPtr> inLine;
+    hub().Get<GCSgnl::VisitorSignals::WaitAtCashierDesk>().On(this, [&](const VisitorPtr& v) { inLine.push_back(v); });
+    Buyer(10);
+    ASSERT_TRUE(RunUntil([&] { return inLine.size() == 1; }, 20s));
+
+    const Vector3 spot = Ref(desk()->interactItem()->attractSpot)->transform()->position();
+    const VisitorPtr passing = Stranger();
+    passing->view->transform()->SetPosition(spot + Vector3(0.6f, 0, 0));
+    const Ref walker = Resolve<InteractorCharactersCollection>()->mainCharacterView();
+    walker->transform()->SetPosition(spot + Vector3(-3, 0, 0));
+    walker->StartMoving();
+    Step();
+    walker->transform()->SetPosition(spot);
+    Step();
+    walker->StopMoving();
+    RunFor(1s);
+    EXPECT_EQ(deskMoney(), 10);
+    EXPECT_TRUE(visitors()->Has(passing)) << "nobody picks a visitor up without a shoulder to carry it on";
 }
 
 TEST_F(VisitorsTest, OnlyThePlayerServesTheDesk) {

@@ -37,6 +37,8 @@ public:
     void Construct() override;
 
     int visitorsCount() const;
+    /// It has some stacker to carry visitors with.
+    bool canCarry() const { return !stackingControllers.empty(); }
     /// The first stacker's last visitor, or null.
     VisitorPtr GetLast() const;
     void DropAll();

@@ -1,5 +1,6 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
 
+#include "KorvaltCore.IdleArcade/Controllers/CharacterContext/VisitorsStackingController.h"
 #include "KorvaltCore.IdleArcade/Controllers/VariousContext/VisitorsCollection.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 #include "KorvaltCore.IdleArcade/Models/InteractorCharacterModel.h"
@@ -41,6 +42,11 @@ Routine VisitorCharacterView::FollowPathTo(Vector3 destination) {
     const Ref agent = pathAgent();
     agent->SetDestination(destination);
     co_await Until([&] { return agent->reachedDestination(); });
+}
+
+bool VisitorInteractItem::CanInteract(InteractorCharacterModel* interactorModel) {
+    const VisitorsStackingsCollection* stackings = interactorModel->visitorsStackingsCollection;
+    return stackings && stackings->canCarry();
 }
 
 void VisitorInteractItem::Interact(InteractorCharacterModel* interactorModel) {

@@ -47,6 +47,9 @@ public:
 
     VisitorCharacterView* visitor() const { return _visitorCached.value(); }
 
+    /// Only a character that can carry visitors picks one up. Any other leaves the visitor alone, so that a visitor
+    /// walking past, which fires at once, never takes the place of the item the character stands at, such as the desk.
+    bool CanInteract(InteractorCharacterModel* interactorModel) override;
     void Interact(InteractorCharacterModel* interactorModel) override;
 
 private:
