@@ -99,6 +99,26 @@ TEST_F(InteractionTest, ATapOnTheScreenWhileStandingFiresNothingAgain) {
     EXPECT_FALSE(player()->isMoving());
 }
 
+// Settling on a spot takes a nudge or two; one that comes while an item fills, or repeats, must not leave the
+// character standing on it for good without its firing.
+TEST_F(InteractionTest, ATwitchWhileAnItemFillsOrRepeatsTakesItUpAgain) {
+    for (const std::string_view name : {"Fill", "Repeatable"}) {
+        SCOPED_TRACE(name);
+        CountingItem* item = Use(name);
+        WalkBy(1);
+        RunFor(0.3s);
+        const int before = item->fired;
+        player()->StartMoving();
+        Step();
+        player()->transform()->SetPosition({-4.1f, 0, 0});
+        Step();
+        player()->StopMoving();
+        RunFor(0.6s);
+        EXPECT_EQ(item->fired, before + 1);
+        item->sceneObject()->SetActive(false);
+    }
+}
+
 TEST_F(InteractionTest, ItemsReachedTogetherFillAsLongAsTheSlowestAndAnInstantOneWins) {
     CountingItem* fill = Use("Fill");
     CountingItem* slow = Use("Slow");
