@@ -178,6 +178,14 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
     const int carried = CarriedCount(*player);
     CashierDeskView* desk = Scenes::Get().FindComponent<CashierDeskView>();
 
+    // A player who has set off to buy something goes on until it is bought, however busy the desk is meanwhile. Only
+    // empty hands pay.
+    const std::optional<Errand> purchase = carried == 0 ? CheapestPurchase() : std::nullopt;
+    const bool buying = _errand.kind == Errand::Kind::Buy || _errand.kind == Errand::Kind::Upgrade;
+    if (purchase && buying && FlatDistance(purchase->spot, _errand.spot) < 0.05f) {
+        return *purchase;
+    }
+
     // Whoever waits at the desk is served first; then the money on its pile goes into the pocket.
     if (desk && waitingToPay > 0) {
         return {Errand::Kind::Serve, SpotOf(*desk->interactItem()), true};
@@ -208,6 +216,39 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
         return {Errand::Kind::Fill, slotSpot(*Nearest(at, fillable, slotSpot)), false};
     }
 
+    if (purchase) {
+        return *purchase;
+    }
+
+    // Room in the hands and empty slots: fetch as many of their crates as there are slots for, and no more, for
+    // crates that no slot takes would keep the hands from paying.
+    std::vector<LimitedProductStorage*> stocked;
+    for (auto* storage : Scenes::Get().FindComponents<LimitedProductStorage>()) {
+        const auto wanted = std::ranges::count_if(emptySlots, [&](ExhibitionSlotUnitView* slot) {
+            const auto* takes = slot->GetComponentInChildren<ProductsCarrier>(true);
+            return takes && takes->IsAccepting(storage->dataConfig());
+        });
+        const auto inHand = hands ? std::ranges::count_if(hands->products(), [&](const auto& product) {
+            return product->dataConfig() == storage->dataConfig();
+        })
+                                  : 0;
+        if (storage->Has() && storage->interactItem() && wanted > inHand) {
+            stocked.push_back(storage);
+        }
+    }
+    const auto storageSpot = [](LimitedProductStorage* storage) { return SpotOf(*storage->interactItem()); };
+    if (carried < CarryCapacity(*player) && !emptySlots.empty() && !stocked.empty()) {
+        return {Errand::Kind::Load, storageSpot(*Nearest(at, stocked, storageSpot)), true};
+    }
+
+    // Nothing to do: wait by the desk for the next visitor.
+    if (desk) {
+        return {Errand::Kind::Wait, SpotOf(*desk->interactItem()), true};
+    }
+    return {};
+}
+
+std::optional<Errand> Player::CheapestPurchase() const {
     // Something to buy that the pocket covers, the cheapest first: a pay spot, or the next level on an upgrades mat.
     const double balance = Balance();
     std::optional<Errand> purchase;
@@ -233,31 +274,7 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
             consider({Errand::Kind::Upgrade, spot, true}, *price);
         }
     }
-    if (purchase) {
-        return *purchase;
-    }
-
-    // Empty hands with somewhere to put crates: fetch them.
-    std::vector<LimitedProductStorage*> stocked;
-    for (auto* storage : Scenes::Get().FindComponents<LimitedProductStorage>()) {
-        const bool wanted = std::ranges::any_of(emptySlots, [&](ExhibitionSlotUnitView* slot) {
-            const auto* takes = slot->GetComponentInChildren<ProductsCarrier>(true);
-            return takes && takes->IsAccepting(storage->dataConfig());
-        });
-        if (storage->Has() && storage->interactItem() && wanted) {
-            stocked.push_back(storage);
-        }
-    }
-    const auto storageSpot = [](LimitedProductStorage* storage) { return SpotOf(*storage->interactItem()); };
-    if (carried < CarryCapacity(*player) && !emptySlots.empty() && !stocked.empty()) {
-        return {Errand::Kind::Load, storageSpot(*Nearest(at, stocked, storageSpot)), true};
-    }
-
-    // Nothing to do: wait by the desk for the next visitor.
-    if (desk) {
-        return {Errand::Kind::Wait, SpotOf(*desk->interactItem()), true};
-    }
-    return {};
+    return purchase;
 }
 
 const Errand& Player::Step(float gameSeconds, int waitingToPay) {

@@ -46,6 +46,7 @@ public:
 
 private:
     Errand Choose(float gameSeconds, int waitingToPay);
+    std::optional<Errand> CheapestPurchase() const;
     /// Keeps still while an advert is announced or up, and closes an interstitial with its button after a moment. A
     /// video is skipped the same way, unless a careless player has chosen to watch it to the end. True while one is.
     bool HandleAdvert();
