@@ -25,6 +25,7 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Upgrades/UpgradesInteractItem.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
+#include "KorvaltCore.IdleArcade/UI/ButtonDropAll.h"
 #include "Navigation/Pathfinder.h"
 #include "Rendering/Screen.h"
 #include "Scene/Scene.h"
@@ -179,10 +180,13 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
     CashierDeskView* desk = Scenes::Get().FindComponent<CashierDeskView>();
 
     // A player who has set off to buy something goes on until it is bought, however busy the desk is meanwhile. Only
-    // empty hands pay.
-    const std::optional<Errand> purchase = carried == 0 ? CheapestPurchase() : std::nullopt;
+    // empty hands pay, so crates picked up on the way, walking over a pallet, are put down again.
+    const std::optional<Errand> purchase = CheapestPurchase();
     const bool buying = _errand.kind == Errand::Kind::Buy || _errand.kind == Errand::Kind::Upgrade;
     if (purchase && buying && FlatDistance(purchase->spot, _errand.spot) < 0.05f) {
+        if (carried > 0) {
+            TapDropAll();
+        }
         return *purchase;
     }
 
@@ -215,8 +219,12 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
     if (!fillable.empty()) {
         return {Errand::Kind::Fill, slotSpot(*Nearest(at, fillable, slotSpot)), false};
     }
+    // Crates that no slot takes now keep the hands from paying: with something to buy, put them all down.
+    if (carried > 0 && purchase && TapDropAll()) {
+        return {};
+    }
 
-    if (purchase) {
+    if (purchase && carried == 0) {
         return *purchase;
     }
 
@@ -228,9 +236,10 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
             const auto* takes = slot->GetComponentInChildren<ProductsCarrier>(true);
             return takes && takes->IsAccepting(storage->dataConfig());
         });
-        const auto inHand = hands ? std::ranges::count_if(hands->products(), [&](const auto& product) {
-            return product->dataConfig() == storage->dataConfig();
-        })
+        const auto inHand = hands ? std::ranges::count_if(hands->products(),
+                                                          [&](const auto& product) {
+                                                              return product->dataConfig() == storage->dataConfig();
+                                                          })
                                   : 0;
         if (storage->Has() && storage->interactItem() && wanted > inHand) {
             stocked.push_back(storage);
@@ -261,7 +270,8 @@ std::optional<Errand> Player::CheapestPurchase() const {
     };
     for (auto* section : Scenes::Get().FindComponents<PaySection>()) {
         if (section->state() == PaySectionState::Unlocked && !section->isRv() && section->leftToPay() > 0 &&
-            section->leftToPay() <= balance && section->interactItem()) {
+            section->leftToPay() <= balance && section->interactItem() &&
+            section->interactItem()->isActiveAndEnabled()) {
             consider({Errand::Kind::Buy, section->transform()->position(), true}, section->leftToPay());
         }
     }
@@ -388,6 +398,22 @@ const Button* Player::CheapestBuyButton(const KorvaltCore::Game::UIDialogWindow&
         }
     }
     return cheapest;
+}
+
+bool Player::TapDropAll() {
+    const auto* dropAll = Scenes::Get().FindComponent<KorvaltCore::IdleArcade::ButtonDropAll>();
+    const Button* button = dropAll ? dropAll->GetComponent<Button>() : nullptr;
+    if (!button || !button->isActiveAndEnabled() || !button->interactable) {
+        return false;
+    }
+    const auto point = EventSystem::FindTouchPoint(*button->sceneObject());
+    if (!point) {
+        return false;
+    }
+    Lift();
+    Input::Get().Press(*point);
+    Input::Get().Release(*point);
+    return true;
 }
 
 bool Player::CloseDialog() {

@@ -47,6 +47,8 @@ public:
 private:
     Errand Choose(float gameSeconds, int waitingToPay);
     std::optional<Errand> CheapestPurchase() const;
+    /// Puts down everything in the hands by the drop-all button; false if it is not there to tap.
+    bool TapDropAll();
     /// Keeps still while an advert is announced or up, and closes an interstitial with its button after a moment. A
     /// video is skipped the same way, unless a careless player has chosen to watch it to the end. True while one is.
     bool HandleAdvert();

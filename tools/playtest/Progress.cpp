@@ -86,7 +86,9 @@ std::map<std::string, int> LeftToBuy() {
     }
     // Whatever else still has a pay spot up: storage upgrades, hire spots, a room's pay spot still locked.
     for (const auto* section : Scenes::Get().FindComponents<UpgradePaySection>()) {
-        if (!section->isRv() && section->state() != PaySectionState::Payed &&
+        // An upgrade spot at its last level stays, showing "MAX", with its item switched off.
+        const bool inReach = section->interactItem() && section->interactItem()->isActiveAndEnabled();
+        if (!section->isRv() && section->state() != PaySectionState::Payed && inReach &&
             !section->GetComponentInParent<ExhibitionStages>()) {
             ++left["upgrade spot"];
         }
