@@ -350,6 +350,12 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         if (!_errand.stand && gameSeconds - _standingSince > StandSeconds) {
             _decidedAt = -1;
         }
+        // A pay spot takes money only from a player who has walked onto it: one who bought its last level standing
+        // there steps off and comes back for the next.
+        if (_errand.kind == Errand::Kind::Buy && gameSeconds - _standingSince > 2 * StandSeconds) {
+            _standingSince = -1;
+            StartWander(gameSeconds);
+        }
         return _errand;
     }
     if (gameSeconds - _progressAt > StuckSeconds) {

@@ -151,6 +151,28 @@ TEST_F(PhysicsTest, MoverSlidesAlongWallsAndNeverPassesOne) {
     }
 }
 
+TEST_F(PhysicsTest, MoverWalksOutOfWhatAppearsOverIt) {
+    Floor();
+    // Furniture that appears where the player stands, overlapping the capsule by a fifth of a metre.
+    const struct {
+        const char* way;
+        Vector3 velocity;
+    } ways[]{{"straight away", {4, 0, 0}}, {"along it", {0, 0, -4}}, {"slanting away", {3, 0, 3}}};
+    for (const auto& [way, velocity] : ways) {
+        SCOPED_TRACE(way);
+        Walker* player = Player({});
+        RunFor(0.5s);
+        BoxCollider* sofa = Box("Sofa", {-1.1f, 0.5f, 0}, {2, 1, 1});
+        RunFor(0.5s);
+        player->velocity = velocity;
+        RunFor(1s);
+        EXPECT_GT(glm::length(player->transform()->position()), 2.0f);
+        player->sceneObject()->Destroy();
+        sofa->sceneObject()->Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, MoverCoversTheSameDistanceEveryFrameAndTakesSteps) {
     Floor();
     Box("Podium", {8, 0.1f, 0}, {2, 0.2f, 2});

@@ -144,11 +144,14 @@ Routine AssistantsWorkController::Work(Ref<AssistantCharacterView> assistantView
     ProductsCarriersController& carriers =
         *interactorCharactersCollection->GetModel(assistantView)->productsCarriersController;
     carriers.allowDispatchMax = false; // full hands are no news from an assistant
-    // A crate in an assistant's hands is no obstacle for whoever walks into it.
+    // No crate in an assistant's hands is an obstacle for whoever walks into it: each is switched off as it comes, not
+    // only the one on top, or the player is caught in the panels of the stack.
     carriers.onChange.On(assistantView.get(), [this, &carriers] {
-        if (carriers.CountAll() > 0) {
-            if (auto* pack = dynamic_cast<PackProduct*>(carriers.Get(productDataConfig))) {
-                pack->SetEnableColliders(false);
+        if (const ProductsCarrier* hands = carriers.GetCarrier(productDataConfig)) {
+            for (const auto& product : hands->products()) {
+                if (auto* pack = dynamic_cast<PackProduct*>(product.get())) {
+                    pack->SetEnableColliders(false);
+                }
             }
         }
     });
