@@ -1,5 +1,7 @@
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
+#include "Navigation/GridGraph.h"
+#include "Navigation/Pathfinder.h"
 #include "StoreTest.h"
 
 namespace GameCore::GameScene {
@@ -36,6 +38,26 @@ TEST_F(PlayTest, CratesCarriedFromTheStorageFillTheOpenSlotWithOneAndStayInTheHa
     EXPECT_TRUE(ItemShown(slot(0, 0)));
 }
 
+}
+
+TEST_F(PlayTest, TheWalkingGridKnowsWhereFurnitureStandsAndWhereATierHasGone) {
+    BootStore();
+    GridGraph& grid = *Pathfinder::active()->FindGraph("Main");
+    const auto standsOn = [&](ExhibitionSlotUnitView* slot) { return slot->item()->transform()->position(); };
+
+    // The second slot's furniture appears out of its crate: walkers go round it.
+    const Vector3 second = standsOn(slot(0, 1));
+    ASSERT_TRUE(grid.IsWalkable(second));
+    Buy(slot(0, 1));
+    UpgradePaySection& tierSpot = *stages()->upgradePaySection();
+    ASSERT_TRUE(RunUntil([&] { return tierSpot.sceneObject()->activeSelf(); }, 15s));
+    EXPECT_FALSE(grid.IsWalkable(second));
+    EXPECT_FALSE(grid.IsWalkable(standsOn(slot(0, 0))));
+
+    // The next tier takes the first's place, with its slots still empty: nothing stands there now.
+    tierSpot.Pay(tierSpot.leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return !tier("LivingRoom", "Sofas", 0)->sceneObject()->activeSelf(); }, 5s));
+    EXPECT_TRUE(grid.IsWalkable(second));
 }
 
 }
