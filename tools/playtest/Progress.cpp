@@ -158,6 +158,11 @@ std::vector<int> PeopleWatch::deliveries() const {
     return counts;
 }
 
+int PeopleWatch::waitingForFirstDelivery() const {
+    return static_cast<int>(std::ranges::count_if(
+        _assistants, [](const Assistant& assistant) { return assistant.view && assistant.delivered == 0; }));
+}
+
 int PeopleWatch::idleAssistants(double now) const {
     return static_cast<int>(std::ranges::count_if(_assistants, [&](const Assistant& assistant) {
         return assistant.view && assistant.delivered == 0 && now - assistant.hiredAt >= DeliverWithinSeconds;

@@ -39,6 +39,8 @@ public:
     std::vector<int> deliveries() const;
     /// Assistants still in the store, hired long enough ago, that have delivered nothing.
     int idleAssistants(double now) const;
+    /// Assistants still in the store that have delivered nothing yet, however recently hired.
+    int waitingForFirstDelivery() const;
     int stuckVisitors() const { return _stuckVisitors; }
 
 private:

@@ -1,5 +1,6 @@
 # Runs playtest on a fresh save and fails unless it succeeds, and, with EXPECT, unless its report holds that text (with
-# EXPECT_MATCH, matches that expression); with
+# EXPECT_MATCH, matches that expression); with BOUNDS, a list such as "longestGapSeconds<=120;completeSeconds>=2700",
+# unless each of those figures of the report keeps within its bound; with
 # EVENTS, a file of one event a line (its name, and its step or level after a colon), unless the analytics file
 # EVENTS_FILE beside the save begins with those events in that order; with TWICE, runs it again on another fresh save and fails unless
 # both runs end in the same state.
@@ -20,6 +21,21 @@ function(run_once folder out_hash)
     if(DEFINED EXPECT_MATCH AND NOT output MATCHES "${EXPECT_MATCH}")
         message(FATAL_ERROR "the report does not match ${EXPECT_MATCH}")
     endif()
+    foreach(bound IN LISTS BOUNDS)
+        if(NOT bound MATCHES "^([A-Za-z]+)(<=|>=)([0-9.]+)$")
+            message(FATAL_ERROR "a bound reads like longestGapSeconds<=120, not ${bound}")
+        endif()
+        set(figure ${CMAKE_MATCH_1})
+        set(relation ${CMAKE_MATCH_2})
+        set(limit ${CMAKE_MATCH_3})
+        if(NOT output MATCHES "\"${figure}\": ([0-9.]+)")
+            message(FATAL_ERROR "the report has no ${figure}")
+        endif()
+        set(value ${CMAKE_MATCH_1})
+        if((relation STREQUAL "<=" AND value GREATER limit) OR (relation STREQUAL ">=" AND value LESS limit))
+            message(FATAL_ERROR "${figure} is ${value}, not ${relation} ${limit}")
+        endif()
+    endforeach()
     if(DEFINED EVENTS)
         file(STRINGS ${folder}/${EVENTS_FILE} lines)
         set(written)

@@ -126,6 +126,8 @@ struct Tally {
     int interstitialsClosed = 0;
     int videosWatched = 0;
     int videosSkipped = 0;
+    /// When the last thing was bought, with `--until complete`.
+    std::optional<double> completeSeconds;
     /// What was within reach during the tutorial without its leading there.
     std::set<std::string> outOfTurn;
 };
@@ -665,8 +667,14 @@ int Play(const Options& options) {
             if (options.trace && Time::frameCount() % 1800 == 0) {
                 fmt::print(stderr, "{:7.1f}s left to buy: {}\n", now, Playtest::Describe(left));
             }
-            if (left.empty()) {
+            if (left.empty() && !tally.completeSeconds) {
                 milestone("complete");
+                tally.completeSeconds = now;
+            }
+            // The last assistants hired are given a while to bring their first crates before the run ends.
+            constexpr double FirstDeliverySeconds = 300;
+            if (tally.completeSeconds &&
+                (people.waitingForFirstDelivery() == 0 || now - *tally.completeSeconds > FirstDeliverySeconds)) {
                 tally.reached = true;
                 break;
             }
@@ -684,7 +692,8 @@ int Play(const Options& options) {
         tally.reached = gameSeconds >= limit;
     }
     if (playing) {
-        tally.longestGap = std::max(tally.longestGap, gameSeconds - tally.lastPurchaseAt);
+        tally.longestGap =
+            std::max(tally.longestGap, tally.completeSeconds.value_or(gameSeconds) - tally.lastPurchaseAt);
     }
     Input::Get().ReleaseAll();
     const std::string hash = Hash(tally);
@@ -698,6 +707,9 @@ int Play(const Options& options) {
         tally.frameTimes.Percentile(0.99), PeakRssMb(), tally.playableSeconds, hash);
     if (options.until == Goal::Tutorial) {
         line += fmt::format(R"(, "outOfTurnInTutorial": {})", tally.outOfTurn.size());
+    }
+    if (tally.completeSeconds) {
+        line += fmt::format(R"(, "completeSeconds": {:.2f})", *tally.completeSeconds);
     }
     if (!options.restartAtSteps.empty() || tally.restarts > 0) {
         line += fmt::format(R"(, "restarts": {})", tally.restarts);
