@@ -1,5 +1,5 @@
 # Runs playtest on a fresh save and fails unless it succeeds, and, with EXPECT, unless its report holds that text (with
-# EXPECT_MATCH, matches that expression); with BOUNDS, a list such as "longestGapSeconds<=120;completeSeconds>=2700",
+# EXPECT_MATCH, matches that expression); with BOUNDS, a list such as "longestGapSeconds<=120,completeSeconds>=2700",
 # unless each of those figures of the report keeps within its bound; with
 # EVENTS, a file of one event a line (its name, and its step or level after a colon), unless the analytics file
 # EVENTS_FILE beside the save begins with those events in that order; with TWICE, runs it again on another fresh save and fails unless
@@ -21,7 +21,8 @@ function(run_once folder out_hash)
     if(DEFINED EXPECT_MATCH AND NOT output MATCHES "${EXPECT_MATCH}")
         message(FATAL_ERROR "the report does not match ${EXPECT_MATCH}")
     endif()
-    foreach(bound IN LISTS BOUNDS)
+    string(REPLACE "," ";" bounds "${BOUNDS}")
+    foreach(bound IN LISTS bounds)
         if(NOT bound MATCHES "^([A-Za-z]+)(<=|>=)([0-9.]+)$")
             message(FATAL_ERROR "a bound reads like longestGapSeconds<=120, not ${bound}")
         endif()
