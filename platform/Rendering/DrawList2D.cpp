@@ -112,6 +112,21 @@ void DrawList2D::AddBox(const Rect& rect, const BoxStyle& style) {
         box.look.borderColor = Pixel::From(Faded(style.borderColor));
     }
     AddQuad(box, style.fill);
+
+    const bool opaque = style.color.a >= 1 && style.bottomColor.value_or(style.color).a >= 1 && _opacity >= 1;
+    const bool whole = style.radius <= 0 && (style.fill.method == FillMethod::None || style.fill.amount >= 1);
+    const bool upright = _transform[0][1] == 0 && _transform[1][0] == 0 && _transform[0][0] > 0 && _transform[1][1] > 0;
+    if (opaque && whole && upright && _clips.empty()) {
+        const auto place = [&](Vector2 point) { return Vector2(_transform * Vector4(point, 0, 1)); };
+        _opaqueBoxes.push_back(Rect::FromMinMax(place(rect.min()), place(rect.max())));
+    }
+}
+
+bool DrawList2D::Hides(const Rect& rect) const {
+    return std::ranges::any_of(_opaqueBoxes, [&](const Rect& box) {
+        return box.min().x <= rect.min().x && box.min().y <= rect.min().y && box.max().x >= rect.max().x &&
+               box.max().y >= rect.max().y;
+    });
 }
 
 void DrawList2D::AddSprite(const Rect& rect, const Sprite& sprite, Color color, const Fill& fill) {
@@ -157,6 +172,7 @@ void DrawList2D::Clear() {
     _opacity = 1;
     _grayscale = false;
     _clips.clear();
+    _opaqueBoxes.clear();
     _vertices.clear();
     _indexes.clear();
     _runs.clear();

@@ -99,6 +99,9 @@ public:
 
     void Clear();
     bool empty() const { return _indexes.empty(); }
+    /// Whether an opaque box that was added unclipped, unturned and unfaded hides all of this rectangle of the list's
+    /// own coordinates: the screen's pixels, for an overlay.
+    bool Hides(const Rect& rect) const;
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& indexes() const { return _indexes; }
     const std::vector<Run>& runs() const { return _runs; }
@@ -117,6 +120,7 @@ private:
     float _opacity = 1;
     bool _grayscale = false;
     std::vector<Rect> _clips;
+    std::vector<Rect> _opaqueBoxes;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indexes;
     std::vector<Run> _runs;

@@ -86,6 +86,12 @@ void Graphics::Collect(const Camera* camera, Vector2Int size, bool isScreen) {
         CollectRenderers(*camera);
     }
     onCollect.Invoke(_queue);
+    // Behind an overlay that fills the screen, such as the loader's, the world would be drawn for nothing.
+    const Rect screen{{0, 0}, Vector2(size)};
+    if (isScreen &&
+        std::ranges::any_of(_queue.overlays(), [&](const auto& draw) { return draw.list->Hides(screen); })) {
+        _queue.camera = nullptr;
+    }
     _queue.Sort();
 }
 

@@ -4,6 +4,48 @@ namespace {
 
 constexpr int ReducedCopies = 3;
 
+/// A band of rows of one copy of a picture as the device keeps it, premultiplied.
+struct Band {
+    Vector2Int size;
+    Vector2Int rows; // from x up to but not including y
+    std::vector<Pixel> pixels;
+};
+
+Band Premultiplied(const Texture& texture, Vector2Int rows) {
+    Band band{texture.size(), rows, {}};
+    const auto source =
+        texture.pixels().subspan(std::size_t(rows.x) * band.size.x, std::size_t(rows.y - rows.x) * band.size.x);
+    band.pixels.reserve(source.size());
+    for (const Pixel& pixel : source) {
+        const auto times = [&](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * pixel.a / 255); };
+        band.pixels.push_back({times(pixel.r), times(pixel.g), times(pixel.b), pixel.a});
+    }
+    return band;
+}
+
+/// The next smaller copy: each pixel the mean of four, as far as the band reaches. The band starts on an even row.
+Band Halved(const Band& larger) {
+    Band band{glm::max(larger.size / 2, 1), {larger.rows.x / 2, 0}, {}};
+    band.rows.y = std::min((larger.rows.y + 1) / 2, band.size.y);
+    band.pixels.reserve(std::size_t(band.size.x) * (band.rows.y - band.rows.x));
+    for (int y = band.rows.x; y < band.rows.y; ++y) {
+        const int top = std::min(2 * y + 1, larger.rows.y - 1) - larger.rows.x;
+        const std::span lower(&larger.pixels[std::size_t(2 * y - larger.rows.x) * larger.size.x], larger.size.x);
+        const std::span upper(&larger.pixels[std::size_t(top) * larger.size.x], larger.size.x);
+        for (int x = 0; x < band.size.x; ++x) {
+            const int left = std::min(2 * x, larger.size.x - 1);
+            const int right = std::min(2 * x + 1, larger.size.x - 1);
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                return static_cast<std::uint8_t>(
+                    (lower[left].*channel + lower[right].*channel + upper[left].*channel + upper[right].*channel + 2) /
+                    4);
+            };
+            band.pixels.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+        }
+    }
+    return band;
+}
+
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aPlace; // in the texture, and from the middle of the box
@@ -51,26 +93,27 @@ void main() {
 }
 
 void GlPicture::Update(const Texture& texture, int oldVersion) {
-    const Vector2Int rows = texture.RowsChangedSince(oldVersion);
-    const std::size_t width = texture.width();
-    const auto changed = texture.pixels().subspan(rows.x * width, (rows.y - rows.x) * width);
-    std::vector<Pixel> pixels(changed.begin(), changed.end());
-    for (Pixel& pixel : pixels) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = static_cast<std::uint8_t>(*channel * pixel.a / 255);
-        }
-    }
-
+    const Vector2Int changed = texture.RowsChangedSince(oldVersion);
+    const bool whole = changed == Vector2Int(0, texture.height());
     Gl::BindSmooth(name, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, ReducedCopies);
-    if (pixels.size() == texture.pixels().size()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.width(), rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data());
+    // The reduced copies are made here rather than by the device, where software OpenGL compiles a shader to make them
+    // and fills them pixel by pixel. The band starts and ends where it covers whole pixels of the smallest copy.
+    constexpr int Smallest = 1 << ReducedCopies;
+    Band band = Premultiplied(texture, {changed.x / Smallest * Smallest,
+                                        std::min((changed.y + Smallest - 1) / Smallest * Smallest, texture.height())});
+    for (int level = 0; level <= ReducedCopies; ++level) {
+        if (level > 0) {
+            band = Halved(band);
+        }
+        if (whole) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, band.size.x, band.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         band.pixels.data());
+        } else if (band.rows.y > band.rows.x) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, band.rows.x, band.size.x, band.rows.y - band.rows.x, GL_RGBA,
+                            GL_UNSIGNED_BYTE, band.pixels.data());
+        }
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 FlatPass::FlatPass() : _program(VertexSource, FragmentSource) {

@@ -87,6 +87,36 @@ TEST_F(DrawingTest, FiveHundredCopiesCostAFewCallsAndStillOnesNoWork) {
     EXPECT_EQ(stats().triangles, 499 * each);
 }
 
+TEST_F(DrawingTest, TheWorldIsLeftUndrawnOnlyBehindAnOpaqueOverlayThatFillsTheScreen) {
+    AddBlock({0, 0, 0}, Colors::Red);
+    struct Cover {
+        BoxStyle style;
+        Rect rect{{0, 0}, Vector2(Screen::size())};
+        float opacity = 1;
+    };
+    const Cover full{.style = {.color = Colors::Blue, .bottomColor = Colors::Green}};
+    const std::vector<std::pair<Cover, bool>> covers{
+        {full, true},
+        {{.style = {.color = Colors::Blue}, .rect = {{-10, -10}, Vector2(Screen::size()) + 20.0f}}, true},
+        {{.style = {.color = Colors::Blue, .bottomColor = Color{0, 1, 0, 0.9f}}}, false},
+        {{.style = full.style, .opacity = 0.95f}, false},
+        {{.style = {.color = Colors::Blue, .radius = 20}}, false},
+        {{.style = full.style, .rect = {{0, 1}, Vector2(Screen::size())}}, false},
+    };
+    for (const auto& [cover, hides] : covers) {
+        Subscription drawn = App::Get<Graphics>().onCollect.Add(this, [&cover](DrawQueue& queue) {
+            DrawList2D& list = queue.AddOverlay(0);
+            list.SetOpacity(cover.opacity);
+            list.AddBox(cover.rect, cover.style);
+        });
+        Screenshot();
+        // The block casts a shadow whenever the world is drawn.
+        EXPECT_EQ(stats().shadowTriangles == 0, hides)
+            << "a cover from y " << cover.rect.position.y << " at " << cover.opacity;
+        drawn.Dispose();
+    }
+}
+
 TEST_F(DrawingTest, DiscFillsClockwiseOnTheFloorAndIsHiddenBySolids) {
     auto* disc = Spawn(R"({"position": [0, 0.02, 0], "rotation": [90, 0, 0],
         "components": {"Disc": {"radius": 2, "color": "#00FF00", "angleStart": 90, "angleEnd": 0}}})")
@@ -128,6 +158,29 @@ TEST_F(DrawingTest, OverlaysAreSortedClippedAndDrawnInOneCall) {
     EXPECT_THAT(picture->GetPixel(100, 700), LooksLike(Colors::Green));
     EXPECT_THAT(picture->GetPixel(160, 700), LooksLike(Colors::Black));
     EXPECT_EQ(stats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixelsAndFollowsPastedRows) {
+    camera->SetEnabled(false);
+    // Opaque white and see-through red in a checker: shrunk, it is half-covering white, with no red in it.
+    constexpr int Side = 64;
+    std::vector<Pixel> checker;
+    for (int i = 0; i < Side * Side; ++i) {
+        checker.push_back((i % Side + i / Side) % 2 ? Pixel{255, 255, 255, 255} : Pixel{255, 0, 0, 0});
+    }
+    Texture picture(Side, Side);
+    picture.SetPixels(checker);
+    App::Get<Graphics>().onCollect.Add(
+        this, [&](DrawQueue& queue) { queue.AddOverlay(0).AddTexture({{100, 100}, {Side / 8, Side / 8}}, picture); });
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_THAT(Screenshot()->GetPixel(104, 104), LooksLike(grey));
+
+    Texture blue(Side, Side / 2);
+    blue.SetPixels(std::vector(Side * Side / 2, Pixel::From(Colors::Blue)));
+    picture.Paste(blue, {0, Side / 2});
+    const auto shrunk = Screenshot();
+    EXPECT_THAT(shrunk->GetPixel(104, 101), LooksLike(grey));
+    EXPECT_THAT(shrunk->GetPixel(104, 106), LooksLike(Colors::Blue));
 }
 
 TEST_F(DrawingTest, CameraDrawsItsLayerIntoATextureAndFollowsChangedMeshes) {
