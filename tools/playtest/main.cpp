@@ -85,7 +85,10 @@ public:
         const auto micros = static_cast<std::size_t>(std::max(0.0, time.count() * 1000));
         ++_counts[std::min(micros, _counts.size() - 1)];
         ++_total;
+        _seconds += time.count() / 1000;
     }
+    /// Wall time spent in the frames themselves, without what the automatic player does between them.
+    double seconds() const { return _seconds; }
 
     /// The time that this share of the frames took at most, in milliseconds; the last bucket holds anything longer.
     double Percentile(double share) const {
@@ -103,6 +106,7 @@ public:
 private:
     std::vector<std::uint64_t> _counts = std::vector<std::uint64_t>(100'000);
     std::uint64_t _total = 0;
+    double _seconds = 0;
 };
 
 /// Everything that the closing line reports.
@@ -699,12 +703,12 @@ int Play(const Options& options) {
     const std::string hash = Hash(tally);
 
     std::string line = fmt::format(
-        R"({{"reached": {}, "gameSeconds": {:.2f}, "wallSeconds": {:.2f}, "errorsLogged": {}, "sales": {}, "purchases": {}, )"
+        R"({{"reached": {}, "gameSeconds": {:.2f}, "wallSeconds": {:.2f}, "frameWallSeconds": {:.2f}, "errorsLogged": {}, "sales": {}, "purchases": {}, )"
         R"("longestGapSeconds": {:.2f}, "frameMsP50": {:.3f}, "frameMsP99": {:.3f}, "peakRssMb": {:.1f}, "playableSeconds": {:.2f}, )"
         R"("stateHash": "{}")",
-        tally.reached, gameSeconds, std::chrono::duration<double>(Clock::now() - wallStart).count(), tally.errors,
-        tally.sales, tally.purchases, tally.longestGap, tally.frameTimes.Percentile(0.5),
-        tally.frameTimes.Percentile(0.99), PeakRssMb(), tally.playableSeconds, hash);
+        tally.reached, gameSeconds, std::chrono::duration<double>(Clock::now() - wallStart).count(),
+        tally.frameTimes.seconds(), tally.errors, tally.sales, tally.purchases, tally.longestGap,
+        tally.frameTimes.Percentile(0.5), tally.frameTimes.Percentile(0.99), PeakRssMb(), tally.playableSeconds, hash);
     if (options.until == Goal::Tutorial) {
         line += fmt::format(R"(, "outOfTurnInTutorial": {})", tally.outOfTurn.size());
     }
