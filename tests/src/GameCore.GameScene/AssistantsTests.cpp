@@ -96,10 +96,11 @@ TEST_F(AssistantsTest, AnAssistantBoundForASlotWhoseTierIsSwappedWaitsForTheSwap
     const Ref<AssistantCharacterView> assistant = hiring().assistants().front();
     const auto headingForASlot = [&] {
         const PathAgent& agent = *assistant->pathAgent();
-        const auto isItsItem = [&](int index) {
-            return glm::distance(agent.destination(), slot(0, index)->item()->transform()->position()) < 0.01f;
+        // It makes for the crate spot, where the slot takes the crate, not for the furniture's place in the row.
+        const auto isItsSpot = [&](int index) {
+            return glm::distance(agent.destination(), slot(0, index)->spot()->transform()->position()) < 0.01f;
         };
-        return carriedBy(assistant) > 0 && !agent.reachedDestination() && (isItsItem(0) || isItsItem(1));
+        return carriedBy(assistant) > 0 && !agent.reachedDestination() && (isItsSpot(0) || isItsSpot(1));
     };
     ASSERT_TRUE(RunUntil(headingForASlot, 20s)) << "it is on its way to a slot";
 
