@@ -119,4 +119,24 @@ TEST_F(AssistantsTest, AnAssistantBoundForASlotWhoseTierIsSwappedWaitsForTheSwap
     EXPECT_TRUE(tier("LivingRoom", "Sofas", 1)->sceneObject()->activeSelf());
 }
 
+TEST_F(AssistantsTest, AnAssistantFillsAnEmptySlotThoughAFullerExhibitionOfFewerSlotsHasNone) {
+    BootStore();
+    Buy(Find<UnitView>("Rooms/LivingRoom/Exhibitions/Lamps"));
+    ASSERT_TRUE(RunUntil([&] { return lamp()->isActive; }, 5s));
+    DropCrate(lamp());
+    Buy(slot(0, 1));
+    UpgradePaySection& tierSpot = *stages()->upgradePaySection();
+    ASSERT_TRUE(RunUntil([&] { return tierSpot.sceneObject()->activeSelf(); }, 15s));
+    tierSpot.Pay(tierSpot.leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return slot(1, 2)->paySection()->state() == PaySectionState::Unlocked; }, 10s));
+    Buy(slot(1, 2));
+    ASSERT_TRUE(RunUntil([&] { return slot(1, 2)->model->IsFilled(); }, 10s)) << "its free crate";
+    Sell(slot(1, 2));
+    // Two sofas of three against one lamp of one: the lamps are the less filled, but have no room for a crate.
+    ASSERT_TRUE(slot(1, 0)->model->IsFilled() && slot(1, 1)->model->IsFilled() && lamp()->model->IsFilled());
+
+    Hire();
+    EXPECT_TRUE(RunUntil([&] { return slot(1, 2)->model->IsFilled(); }, 40s));
+}
+
 }

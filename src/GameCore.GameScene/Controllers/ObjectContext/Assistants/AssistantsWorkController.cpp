@@ -106,7 +106,10 @@ ExhibitionSlotUnitView* AssistantsWorkController::GetSlot() {
         const auto shown = std::ranges::find_if(stages->list(), [](const Ref<ExhibitionStage>& stage) {
             return stage->sceneObject()->activeInHierarchy();
         });
-        if (shown == stages->list().end()) {
+        // An exhibition with no room for a crate is passed over, however few of its slots are filled: an assistant
+        // sent there would stand holding its crates while another exhibition waits for them.
+        if (shown == stages->list().end() ||
+            std::ranges::none_of((*shown)->slots(), [](const auto& slot) { return IsSlotValid(slot); })) {
             continue;
         }
         const int filled = CountFilled(**shown);
