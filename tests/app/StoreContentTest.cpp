@@ -192,6 +192,7 @@ TEST_F(StoreContentTest, TheRoomUnderConstructionSellsNothingAndLeavesItsPilesTo
     Room* building = room("UnderConstruction");
     ASSERT_TRUE(building);
     EXPECT_EQ(building->GetComponent<GCRoomFacade>()->exhibitions()->Count(), 0);
+    EXPECT_EQ(CountLogged("doesn't have VisitorStrollPoints"), 0) << "it has its list of stroll points, empty";
     const std::vector<MoneyStorage*> piles = building->GetComponentsInChildren<MoneyStorage>(true);
     ASSERT_GE(piles.size(), 3u);
     for (int i = 0; i < static_cast<int>(piles.size()); ++i) {

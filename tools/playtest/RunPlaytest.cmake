@@ -3,9 +3,17 @@
 # unless each of those figures of the report keeps within its bound; with
 # EVENTS, a file of one event a line (its name, and its step or level after a colon), unless the analytics file
 # EVENTS_FILE beside the save begins with those events in that order; with TWICE, runs it again on another fresh save and fails unless
-# both runs end in the same state.
+# both runs end in the same state; with PLAY_FIRST, the arguments of a run that must succeed first on that save, so that
+# the run under test goes on from a game well under way.
 function(run_once folder out_hash)
     file(REMOVE_RECURSE ${folder})
+    if(DEFINED PLAY_FIRST)
+        execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${PLAY_FIRST}
+            RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "playtest failed to play the save up (${result}):\n${output}${errors}")
+        endif()
+    endif()
     execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${ARGS}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     message("${output}")

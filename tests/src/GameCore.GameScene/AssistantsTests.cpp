@@ -96,10 +96,11 @@ TEST_F(AssistantsTest, AnAssistantBoundForASlotWhoseTierIsSwappedWaitsForTheSwap
     const Ref<AssistantCharacterView> assistant = hiring().assistants().front();
     const auto headingForASlot = [&] {
         const PathAgent& agent = *assistant->pathAgent();
-        const auto isItsItem = [&](int index) {
-            return glm::distance(agent.destination(), slot(0, index)->item()->transform()->position()) < 0.01f;
+        // It makes for the crate spot, where the slot takes the crate, not for the furniture's place in the row.
+        const auto isItsSpot = [&](int index) {
+            return glm::distance(agent.destination(), slot(0, index)->spot()->transform()->position()) < 0.01f;
         };
-        return carriedBy(assistant) > 0 && !agent.reachedDestination() && (isItsItem(0) || isItsItem(1));
+        return carriedBy(assistant) > 0 && !agent.reachedDestination() && (isItsSpot(0) || isItsSpot(1));
     };
     ASSERT_TRUE(RunUntil(headingForASlot, 20s)) << "it is on its way to a slot";
 
@@ -116,6 +117,26 @@ TEST_F(AssistantsTest, AnAssistantBoundForASlotWhoseTierIsSwappedWaitsForTheSwap
 
     ASSERT_TRUE(RunUntil([&] { return slot(1, 0)->model->IsFilled() && slot(1, 1)->model->IsFilled(); }, 40s));
     EXPECT_TRUE(tier("LivingRoom", "Sofas", 1)->sceneObject()->activeSelf());
+}
+
+TEST_F(AssistantsTest, AnAssistantFillsAnEmptySlotThoughAFullerExhibitionOfFewerSlotsHasNone) {
+    BootStore();
+    Buy(Find<UnitView>("Rooms/LivingRoom/Exhibitions/Lamps"));
+    ASSERT_TRUE(RunUntil([&] { return lamp()->isActive; }, 5s));
+    DropCrate(lamp());
+    Buy(slot(0, 1));
+    UpgradePaySection& tierSpot = *stages()->upgradePaySection();
+    ASSERT_TRUE(RunUntil([&] { return tierSpot.sceneObject()->activeSelf(); }, 15s));
+    tierSpot.Pay(tierSpot.leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return slot(1, 2)->paySection()->state() == PaySectionState::Unlocked; }, 10s));
+    Buy(slot(1, 2));
+    ASSERT_TRUE(RunUntil([&] { return slot(1, 2)->model->IsFilled(); }, 10s)) << "its free crate";
+    Sell(slot(1, 2));
+    // Two sofas of three against one lamp of one: the lamps are the less filled, but have no room for a crate.
+    ASSERT_TRUE(slot(1, 0)->model->IsFilled() && slot(1, 1)->model->IsFilled() && lamp()->model->IsFilled());
+
+    Hire();
+    EXPECT_TRUE(RunUntil([&] { return slot(1, 2)->model->IsFilled(); }, 40s));
 }
 
 }

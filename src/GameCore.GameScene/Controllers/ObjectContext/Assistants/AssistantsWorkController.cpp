@@ -31,6 +31,14 @@ Vector3 StandingPoint(const ProductStorageUnitView& storage) {
     return work->transform()->position();
 }
 
+/// Where an assistant stands to hand a slot its crate: on the slot's crate spot, which takes it. The furniture's own
+/// place lies in its row, and an empty one is open ground on the grid, so an assistant led there along the row stands
+/// beside the spot for ever with the crate in its hands.
+Vector3 DeliveryPoint(const ExhibitionSlotUnitView& slot) {
+    const ProductHintSpot* spot = slot.spot();
+    return (spot ? spot->transform() : slot.item()->transform())->position();
+}
+
 int CountFilled(const ExhibitionStage& stage) {
     return static_cast<int>(std::ranges::count_if(
         stage.slots(), [](const Ref<ExhibitionSlotUnitView>& slot) { return slot && slot->model->IsFilled(); }));
@@ -98,7 +106,10 @@ ExhibitionSlotUnitView* AssistantsWorkController::GetSlot() {
         const auto shown = std::ranges::find_if(stages->list(), [](const Ref<ExhibitionStage>& stage) {
             return stage->sceneObject()->activeInHierarchy();
         });
-        if (shown == stages->list().end()) {
+        // An exhibition with no room for a crate is passed over, however few of its slots are filled: an assistant
+        // sent there would stand holding its crates while another exhibition waits for them.
+        if (shown == stages->list().end() ||
+            std::ranges::none_of((*shown)->slots(), [](const auto& slot) { return IsSlotValid(slot); })) {
             continue;
         }
         const int filled = CountFilled(**shown);
@@ -188,7 +199,7 @@ Routine AssistantsWorkController::MoveToSlot(Ref<AssistantCharacterView> assista
         co_return;
     }
     PathAgent& agent = *assistantView->pathAgent();
-    agent.SetDestination(errand->slot->item()->transform()->position());
+    agent.SetDestination(DeliveryPoint(*errand->slot));
     SetWalking(*assistantView, true);
 
     const Ref<AssistantCharacterView> view = assistantView;
@@ -206,7 +217,7 @@ Routine AssistantsWorkController::MoveToSlot(Ref<AssistantCharacterView> assista
             const auto index = held - slots.begin();
             errand->slot = index < std::ssize(current->slots()) ? current->slots()[index] : nullptr;
             if (errand->slot) {
-                view->pathAgent()->SetDestination(errand->slot->item()->transform()->position());
+                view->pathAgent()->SetDestination(DeliveryPoint(*errand->slot));
             }
         });
     const auto onUpgradeComplete = hub->Get<GCSgnl::ExhibitionStagesSignals::UpgradeComplete>().On(
