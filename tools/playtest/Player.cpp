@@ -168,7 +168,7 @@ Player::Player(std::uint64_t seed, bool chaos)
 Player::~Player() = default;
 
 Errand Player::Choose(float gameSeconds, int waitingToPay) {
-    MainCharacterView* player = FindPlayer();
+    MainCharacterView* player = _player;
     if (!player) {
         return {};
     }
@@ -287,16 +287,28 @@ std::optional<Errand> Player::CheapestPurchase() const {
     return purchase;
 }
 
+bool Player::ScreenBusy() {
+    // With nothing up, the screen is looked over a few times a second, as a player would notice a window opening; while
+    // something is up, every frame.
+    constexpr int LookEveryFrames = 6;
+    if (!_screenBusy && ++_framesSinceLook < LookEveryFrames) {
+        return false;
+    }
+    _framesSinceLook = 0;
+    _screenBusy = HandleAdvert() || CloseDialog();
+    return _screenBusy;
+}
+
 const Errand& Player::Step(float gameSeconds, int waitingToPay) {
-    MainCharacterView* player = FindPlayer();
+    if (!_player) {
+        _player = FindPlayer();
+    }
+    MainCharacterView* player = _player;
     if (!player) {
         Lift();
         return _errand;
     }
-    if (HandleAdvert() || (_chaos && TakeVideoOffer())) {
-        return _errand;
-    }
-    if (CloseDialog()) {
+    if (ScreenBusy() || (_chaos && TakeVideoOffer())) {
         return _errand;
     }
     if (_stepOffFrom && FlatDistance(player->transform()->position(), *_stepOffFrom) > StepOffMetres) {
@@ -366,17 +378,23 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         return _errand;
     }
 
-    Vector3 waypoint = _errand.spot;
-    if (Pathfinder* pathfinder = Pathfinder::active()) {
-        if (GridGraph* grid = pathfinder->FindGraph("Main"); grid && grid->isScanned()) {
-            std::vector<Vector3> corners;
-            grid->FindPath(at, _errand.spot, corners);
-            for (const Vector3& corner : corners) {
-                if (FlatDistance(at, corner) > 0.35f) {
-                    waypoint = corner;
-                    break;
-                }
+    // The way is planned again a few times a second, and whenever the errand's spot moves.
+    constexpr int PlanEveryFrames = 10;
+    if (++_framesSincePlan >= PlanEveryFrames || FlatDistance(_plannedFor, _errand.spot) > 0.05f) {
+        _framesSincePlan = 0;
+        _plannedFor = _errand.spot;
+        _corners.clear();
+        if (Pathfinder* pathfinder = Pathfinder::active()) {
+            if (GridGraph* grid = pathfinder->FindGraph("Main"); grid && grid->isScanned()) {
+                grid->FindPath(at, _errand.spot, _corners);
             }
+        }
+    }
+    Vector3 waypoint = _errand.spot;
+    for (const Vector3& corner : _corners) {
+        if (FlatDistance(at, corner) > 0.35f) {
+            waypoint = corner;
+            break;
         }
     }
     SteerTowards(at, waypoint);

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "Core/Math.h"
+#include "Core/Ref.h"
 
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 class Button;
 class GridGraph;
 namespace KorvaltCore::Game {
 class UIDialogWindow;
+}
+namespace KorvaltCore::IdleArcade {
+class MainCharacterView;
 }
 
 namespace Playtest {
@@ -49,6 +54,8 @@ private:
     std::optional<Errand> CheapestPurchase() const;
     /// Puts down everything in the hands by the drop-all button; false if it is not there to tap.
     bool TapDropAll();
+    /// Whether an advert or a dialog is up, which the player then handles instead of walking.
+    bool ScreenBusy();
     /// Keeps still while an advert is announced or up, and closes an interstitial with its button after a moment. A
     /// video is skipped the same way, unless a careless player has chosen to watch it to the end. True while one is.
     bool HandleAdvert();
@@ -88,6 +95,13 @@ private:
     Vector2 _anchor;
     std::mt19937_64 _random;
     bool _chaos = false;
+    Ref<KorvaltCore::IdleArcade::MainCharacterView> _player;
+    bool _screenBusy = false;
+    int _framesSinceLook = 0;
+    /// The way to the errand's spot as last planned, and where it led.
+    std::vector<Vector3> _corners;
+    Vector3 _plannedFor;
+    int _framesSincePlan = 0;
 };
 
 }

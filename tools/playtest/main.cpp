@@ -306,17 +306,22 @@ public:
         }
         _deskMoney = deskMoney;
         _balance = balance;
-        // A level bought in the upgrades dialog is a purchase too.
-        for (const int levels = Playtest::MatUpgradeLevels(); _upgradeLevels < levels; ++_upgradeLevels) {
-            Purchased("an upgrade level", 0);
+        // A level bought in the upgrades dialog is a purchase too. The mats are looked over twice a second, which is
+        // soon enough for the gaps between purchases and spares a search of the whole scene every frame.
+        if (Time::frameCount() % 30 == 0) {
+            for (const int levels = Playtest::MatUpgradeLevels(); _upgradeLevels < levels; ++_upgradeLevels) {
+                Purchased("an upgrade level", 0);
+            }
         }
         return _collectedSale;
     }
 
 private:
-    static int DeskMoney() {
-        const auto* desk = Scenes::Get().FindComponent<CashierDeskView>();
-        const auto* money = desk ? desk->moneyStorageModule()->moneyStorage() : nullptr;
+    int DeskMoney() {
+        if (!_desk) {
+            _desk = Scenes::Get().FindComponent<CashierDeskView>();
+        }
+        const auto* money = _desk ? _desk->moneyStorageModule()->moneyStorage() : nullptr;
         return money && money->amountCollectedSaveProperty ? money->amountCollected() : 0;
     }
 
@@ -344,6 +349,7 @@ private:
     const GameClock& _clock;
     bool _trace = false;
     Ref<KorvaltCore::Game::Level> _attachedTo;
+    Ref<CashierDeskView> _desk;
     Ref<KorvaltCore::Game::UpgradesController> _upgradesWatched;
     int _adsWatchedIn = -1;
     bool _rewarded = false;
@@ -510,6 +516,8 @@ int Play(const Options& options) {
     std::optional<double> unpackedAt;
     std::optional<double> advertSeenAt;
     std::optional<double> freeCratesAt;
+    Ref<KorvaltCore::Game::LevelStartWindow> startWindow;
+    Ref<KorvaltCore::IdleArcade::MainCharacterView> hero;
     const double limit = options.minutes * 60;
     std::size_t nextRestart = 0;
     int shownStep = 0;
@@ -561,8 +569,9 @@ int Play(const Options& options) {
             restart();
             continue;
         }
-        // Once it has faded in and, for a video, run a little.
-        if (const auto advert = AdvertShown()) {
+        // Once it has faded in and, for a video, run a little. The searches for what a shot shows are made only when
+        // shots are taken.
+        if (const auto advert = display ? AdvertShown() : std::nullopt) {
             advertSeenAt = advertSeenAt.value_or(Time::unscaledTimeAsDouble());
             if (Time::unscaledTimeAsDouble() - *advertSeenAt >= 1) {
                 milestone(*advert);
@@ -613,9 +622,10 @@ int Play(const Options& options) {
                 break;
             }
         }
-        const bool startShown = Scenes::Get().FindComponent<KorvaltCore::Game::LevelStartWindow>() != nullptr &&
-                                Scenes::Get().FindComponent<KorvaltCore::Game::LevelStartWindow>()->shown();
-        if (startShown) {
+        if (!startWindow) {
+            startWindow = Scenes::Get().FindComponent<KorvaltCore::Game::LevelStartWindow>();
+        }
+        if (startWindow && startWindow->shown()) {
             // The first drag hides the start screen and walks the character at once.
             player->Step(static_cast<float>(now), watcher.waitingToPay());
             continue;
@@ -625,7 +635,9 @@ int Play(const Options& options) {
             tally.lastPurchaseAt = now;
         }
         const Playtest::Errand& errand = player->Step(static_cast<float>(now), watcher.waitingToPay());
-        const auto* hero = Scenes::Get().FindComponent<KorvaltCore::IdleArcade::MainCharacterView>();
+        if (!hero) {
+            hero = Scenes::Get().FindComponent<KorvaltCore::IdleArcade::MainCharacterView>();
+        }
         if (options.trace && Time::frameCount() % 120 == 0 && hero) {
             const Vector3 at = hero->transform()->position();
             fmt::print(stderr, "{:7.1f}s {:8} to ({:5.1f}, {:5.1f}) at ({:5.1f}, {:5.1f}) money {} sales {} {}\n", now,
@@ -642,13 +654,14 @@ int Play(const Options& options) {
             milestone("store");
         }
         // A crate has become furniture on its stand; the shot waits for it to have popped up.
-        if (!unpackedAt && Scenes::Get().FindComponent<ExhibitionSlotItem>()) {
+        if (display && !unpackedAt && Scenes::Get().FindComponent<ExhibitionSlotItem>()) {
             unpackedAt = now;
         }
         if (unpackedAt && now - *unpackedAt >= UnpackSeconds) {
             milestone("furniture");
         }
-        if (!freeCratesAt && std::ranges::any_of(Scenes::Get().FindComponents<ExhibitionUnitView>(), [](auto* each) {
+        if (display && !freeCratesAt &&
+            std::ranges::any_of(Scenes::Get().FindComponents<ExhibitionUnitView>(), [](auto* each) {
                 const auto* camera = each->freeCratesVirtualCamera();
                 return camera && camera->sceneObject()->activeInHierarchy();
             })) {
