@@ -4,6 +4,8 @@
 #include "KorvaltCore.IdleArcade/UI/IconPopUps.h"
 #include "KorvaltCore.IdleArcade/UI/MiniGameControls.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+#include "Physics/Collider.h"
+#include "Rendering/Camera.h"
 #include "StoreTest.h"
 #include "TestSupport/Gestures.h"
 
@@ -37,7 +39,39 @@ private:
     Ref<ProductMiniGameView> _view;
 };
 
+/// A sorting table: the player taps the bolts on it, and each tap on one counts.
+class SortingController final : public ProductTapMiniGameController<ProductMiniGameView> {
+public:
+    int sorted = 0;
+
+protected:
+    void OnPlay() override {
+        ProductTapMiniGameController::OnPlay();
+        EnableCast();
+    }
+    bool OnCast(const RaycastHit& hit) override {
+        if (hit.collider->sceneObject()->name() != "Bolt") {
+            return false;
+        }
+        ++sorted;
+        return true;
+    }
+};
+
+class SortingInstaller final : public Installer {
+public:
+    void Describe(Fields& fields) override { fields("_view", _view); }
+    void InstallBindings() override {
+        container->BindInstance(_view.get());
+        BindDefault<SortingController>(container);
+    }
+
+private:
+    Ref<ProductMiniGameView> _view;
+};
+
 CONTENT_TYPE(WorkbenchInstaller);
+CONTENT_TYPE(SortingInstaller);
 
 const Vector3 BenchSpot{3, 0, -2};
 const Vector2 Finger{270, 500};
@@ -72,6 +106,11 @@ protected:
             R"({"type": "ProductDataConfig", "id": "Nails", "infinite": true, "viewTemplate": "Templates/Store/Crate"})");
         WriteContent("NailsBenchLevel", R"({"template": "BenchLevel",
             "overrides": {"Bench": {"components": {"ProductMiniGameView": {"_dataConfig": "Configs/Products/Nails"}}}}})");
+        WriteContent("SortingLevel", R"({"template": "BenchLevel",
+            "overrides": {"Bench": {"components": {"WorkbenchInstaller": null,
+                                                   "SortingInstaller": {"_view": "@Bench:ProductMiniGameView"}}}},
+            "children": [{"name": "Bolt", "position": [3, 0.5, -1], "components": {"BoxCollider": {"size": [0.6, 0.6, 0.6]}}},
+                         {"name": "Nut", "position": [3, 0.5, -3], "components": {"BoxCollider": {"size": [0.6, 0.6, 0.6]}}}]})");
         PlayOn("BenchLevel");
     }
 
@@ -81,6 +120,7 @@ protected:
                      fmt::format(R"({{"type": "SimpleStoryLevelsCollection", "_levelsRef": ["{}"]}})", level));
         configure = [](GameCoreSettings& settings) {
             settings.levels.storyLevelsCollection = Resources::Load<SimpleStoryLevelsCollection>("BenchLevels");
+            settings.eventCatcher.enableCast = true;
         };
     }
 
@@ -122,6 +162,26 @@ TEST_F(ProductMiniGameTest, AHeldFingerSpeedsTheWorkUpToTwiceAndLettingGoStopsIt
     ASSERT_TRUE(Gestures::Tap(Find<Button>("Hud/Exit")));
     EXPECT_EQ(bench().worked(), -1) << "stopping drops the work";
     ASSERT_TRUE(RunUntil([&] { return !slider->sceneObject()->activeSelf(); }, 3s));
+}
+
+TEST_F(ProductMiniGameTest, ATapGameHearsTapsOnlyWhilePlayedAndTakesTheThingTapped) {
+    PlayOn("SortingLevel");
+    BootStore();
+    Gestures::TapAt({270, 300});
+    auto& sorting = *Find<ObjectContext>("Bench")->container().Resolve<SortingController>();
+    const auto tapOn = [this](std::string_view name) {
+        Gestures::TapAt(Vector2(Camera::main()->WorldToScreenPoint(Find<Collider>(name)->bounds().center)));
+    };
+    tapOn("Bolt");
+    EXPECT_EQ(sorting.sorted, 0) << "not yet playing";
+
+    ASSERT_TRUE(WalkTo(BenchSpot, 0.5f));
+    ASSERT_TRUE(RunUntil([&] { return Find<ProductMiniGameView>("Bench")->playing(); }, 5s));
+    RunFor(1s);
+    tapOn("Bolt");
+    tapOn("Nut");
+    tapOn("Bolt");
+    EXPECT_EQ(sorting.sorted, 2);
 }
 
 TEST_F(ProductMiniGameTest, ABenchForAProductThatNeverRunsOutSaysItCannotBeAndAsksForNothing) {
