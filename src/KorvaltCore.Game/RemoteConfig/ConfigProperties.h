@@ -5,6 +5,9 @@
 #include "KorvaltCore.Game/SaveProperties/SaveRecords.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 
+#include <cmath>
+#include <limits>
+
 namespace KorvaltCore::Game {
 
 class ICheatPanelGUI;
@@ -42,11 +45,16 @@ private:
     Ref<IRemoteConfigGetter> _remoteConfigGetter;
 };
 
-/// A stored value as T, if it is one.
+/// A stored value as T, if it is one. A number beyond an integer T's range is none.
 template <class T>
 std::optional<T> StoredAs(const Data& data) {
     if constexpr (std::is_same_v<T, bool>) {
         return data.Is(Data::Kind::Bool) ? std::optional(data.boolean()) : std::nullopt;
+    } else if constexpr (std::is_integral_v<T>) {
+        const double beyond = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double lowest = std::is_signed_v<T> ? -beyond : 0.0;
+        const bool fits = data.Is(Data::Kind::Number) && data.number() >= lowest && data.number() < beyond;
+        return fits ? std::optional(static_cast<T>(data.number())) : std::nullopt;
     } else if constexpr (std::is_arithmetic_v<T>) {
         return data.Is(Data::Kind::Number) ? std::optional(static_cast<T>(data.number())) : std::nullopt;
     } else {

@@ -4,6 +4,9 @@
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "Services/RemoteValues.h"
 
+#include <cmath>
+#include <limits>
+
 namespace KorvaltCore::Game {
 
 namespace {
@@ -47,7 +50,14 @@ int RemoteConfigFetcherEngineRC::GetInt(std::string_view key, int defaultValue) 
 }
 
 std::int64_t RemoteConfigFetcherEngineRC::GetLong(std::string_view key, std::int64_t defaultValue) const {
-    return static_cast<std::int64_t>(RemoteValues::Get().GetNumber(key, static_cast<double>(defaultValue)));
+    // A server's number may lie beyond a long: it saturates, as every conversion to an integer does.
+    const double number = RemoteValues::Get().GetNumber(key, static_cast<double>(defaultValue));
+    using Limits = std::numeric_limits<std::int64_t>;
+    const double beyond = std::ldexp(1.0, Limits::digits);
+    if (std::isnan(number)) {
+        return defaultValue;
+    }
+    return number >= beyond ? Limits::max() : number < -beyond ? Limits::min() : static_cast<std::int64_t>(number);
 }
 
 std::string RemoteConfigFetcherEngineRC::GetString(std::string_view key, std::string defaultValue) const {

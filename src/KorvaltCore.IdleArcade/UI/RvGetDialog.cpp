@@ -40,11 +40,10 @@ void RvGetDialog::OnRvClick() {
 }
 
 void RvGetDialog::OnVideoClosed() {
+    // One video an offer: one not watched to the end leaves the key off, and the player steps on again for another.
     if (_result && _result->isEarn) {
         onSuccess.Dispatch();
         Hide(HideDelaySeconds);
-    } else {
-        _rvOfferPanel->SetInteractableRVButton(true);
     }
 }
 

@@ -62,6 +62,30 @@ TEST_F(AttentionTest, PresentationsRunOneAfterAnotherWhileThePlayerWaits) {
     EXPECT_GT(Nudge(), 0.3f) << "the player walks again";
 }
 
+TEST_F(AttentionTest, WithNoCameraLeftAThingStillComesOutAndThePlayerWalksOn) {
+    BootStore();
+    Gestures::TapAt({270, 300}); // play
+    std::vector<VirtualCamera*> lent{attention()->GetCamera()};
+    while (VirtualCamera* next = attention()->GetCamera()) {
+        if (next == lent.front()) {
+            break;
+        }
+        lent.push_back(next);
+    }
+    for (VirtualCamera* camera : lent) {
+        camera->sceneObject()->Destroy();
+    }
+    Step();
+
+    ExpectError("No camera is reserved for presentations.");
+    Transform* sofa = SpawnThing("Sofa", 2);
+    attention()->AnimateScaleUpAndPulse(sofa, 12, Note("ready"), Note("start"), Note("done"), 100);
+    ASSERT_TRUE(RunUntil([&] { return events.size() == 3; }, 2s));
+    EXPECT_THAT(events, testing::ElementsAre("start", "ready", "done"));
+    EXPECT_TRUE(cameras()->isMainActive());
+    EXPECT_GT(Nudge(), 0.3f) << "nothing holds the player";
+}
+
 TEST_F(AttentionTest, TheCamerasAreLentInTurnAndAllComeBackWhenNoneIsFree) {
     BootStore();
     VirtualCamera* first = attention()->GetCamera();

@@ -1,3 +1,4 @@
+#include "GameCore.GameScene/Controllers/SceneContext/MainCharacterUpgradesAvailableController.h"
 #include "GrownStoreTest.h"
 #include "KorvaltCore.Game/Controllers/UpgradesWindowController.h"
 #include "KorvaltCore.Game/Controllers/VCamControllers/VirtualCameraController.h"
@@ -47,6 +48,24 @@ TEST_F(UpgradeAttractorsTest, TheFourthOpenSlotPresentsTheUpgradesSpotWhichOpens
     SetMoney(0);
     RunFor(0.5s);
     EXPECT_FALSE(beckons()) << "nothing is affordable";
+}
+
+TEST_F(UpgradeAttractorsTest, ASecondOpeningBeforeTheSpotIsOutPresentsItOnlyOnce) {
+    BootWithOpenSlots(3);
+    Gestures::TapAt({270, 300});
+    Resolve<PlayerSoftCurrencyCollectModel>()->Earn(1000);
+
+    Buy(slot(0, 3));
+    ASSERT_FALSE(spot()->activeSelf());
+    Resolve<MainCharacterUpgradesAvailableController>()->Validate(true); // as the fifth slot does, opened meanwhile
+
+    int switches = 0;
+    const auto counting = cameras()->onCameraSwitchStart.On(this, [&] { ++switches; });
+    ASSERT_TRUE(RunUntil([&] { return spot()->activeSelf() && cameras()->isMainActive(); }, 20s));
+    RunFor(10s);
+    EXPECT_EQ(switches, 2) << "to the spot and back, once";
+    EXPECT_TRUE(cameras()->isMainActive());
+    counting->Off();
 }
 
 TEST_F(UpgradeAttractorsTest, AStoreThatHasGrownShowsTheSpotAtOnceAndNeverPresentsItAgain) {

@@ -109,6 +109,8 @@ TEST_F(ConnectivityTest, WithNoAddressNothingIsAsked) {
     Boot();
     RunFor(15s);
     EXPECT_EQ(server.requestCount(), 0);
+    // Nor anywhere else: the check says so and never starts.
+    EXPECT_EQ(CountLogged("The connection check has no address, so it never asks"), 1);
     EXPECT_TRUE(check().hasConnection);
 }
 

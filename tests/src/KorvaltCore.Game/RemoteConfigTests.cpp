@@ -101,6 +101,28 @@ namespace KorvaltCore::Game {
 
 namespace {
 
+TEST_F(RemoteConfigTest, ANumberBeyondAnIntegerSaturatesWhenAskedForAndIsNoneWhenStored) {
+    server.SetReply({200, R"({"far": 1e300, "near": -1e300, "fine": 12345678901})"});
+    Boot();
+    auto* fetcher = Resolve<RemoteConfigFetcherEngineRC>();
+    auto showAds = container().Create<ShowAdsRC>();
+    bool fetched = false;
+    showAds->onUpdated.On(this, [&] { fetched = true; });
+    showAds->Fetch();
+    ASSERT_TRUE(RunUntilOutside([&] { return fetched; }));
+    EXPECT_EQ(fetcher->GetLong("far", 0), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(fetcher->GetLong("near", 0), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(fetcher->GetLong("fine", 0), 12345678901);
+    EXPECT_EQ(fetcher->GetInt("far", 0), std::numeric_limits<int>::max());
+
+    EXPECT_EQ(StoredAs<int>(Data(1e300)), std::nullopt);
+    EXPECT_EQ(StoredAs<int>(Data(-2147483649.0)), std::nullopt);
+    EXPECT_EQ(StoredAs<int>(Data(-2147483648.0)), std::numeric_limits<int>::min());
+    EXPECT_EQ(StoredAs<unsigned>(Data(-1)), std::nullopt);
+    EXPECT_EQ(StoredAs<std::int64_t>(Data(std::nan(""))), std::nullopt);
+    EXPECT_EQ(StoredAs<double>(Data(1e300)), 1e300);
+}
+
 TEST_F(RemoteConfigTest, AConfigPropertyTakesItsValueFromItsSourceAndOnlyASavedOneIsWritten) {
     configure = [](GameCoreSettings& settings) {
         settings.remoteConfigs.configs = {{.gameKey = "difficulty", .serviceKey = "game_difficulty"}};

@@ -62,7 +62,15 @@ TEST_F(MoneySuitcaseTest, ItComesBackOutsideTheTutorialAndPaysOnlyForAWatchedVid
     RunFor(1s);
     EXPECT_EQ(balance(), before);
     EXPECT_TRUE(view().isActive);
+    EXPECT_FALSE(dialog->rvOfferPanel()->btnRV()->interactable) << "one video an offer";
 
+    // Off and on again: a new offer.
+    view().onStopInteraction.Dispatch();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Get().FindComponent<IdleArcade::RvGetDialog>() == nullptr; }));
+    view().onInteract.Dispatch();
+    ASSERT_TRUE(RunUntilOffered());
+    RunFor(1s);
+    dialog = Scenes::Get().FindComponent<IdleArcade::RvGetDialog>();
     Advertising::Get().script = {AdOutcome::Watched};
     ASSERT_TRUE(Gestures::Tap(dialog->rvOfferPanel()->btnRV()));
     ASSERT_TRUE(RunUntil([&] { return !view().isActive; }, 3s));

@@ -40,9 +40,16 @@ TEST_F(RewardedOfferTest, AWatchedVideoPaysOnceAndTheDialogGoesWhileOneNotWatche
     ASSERT_TRUE(RunUntil([&] { return request.dialog() != nullptr; }));
 
     ASSERT_TRUE(Watch(AdOutcome::Skipped));
-    ASSERT_TRUE(RunUntil([&] { return request.dialog()->rvOfferPanel()->btnRV()->interactable; }, 3s));
+    RunFor(3s);
     EXPECT_EQ(paid, 0);
+    ASSERT_EQ(Dialogs().size(), 1) << "the offer stays";
+    EXPECT_FALSE(request.dialog()->rvOfferPanel()->btnRV()->interactable) << "one video an offer";
 
+    // Stepping off and on again makes a new offer, with a video of its own.
+    request.Close();
+    ASSERT_TRUE(RunUntil([&] { return Dialogs().empty(); }));
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return request.dialog() != nullptr; }));
     ASSERT_TRUE(Watch(AdOutcome::Watched));
     ASSERT_TRUE(RunUntil([&] { return Dialogs().empty(); }, 3s));
     EXPECT_EQ(paid, 1);

@@ -36,7 +36,8 @@ void StorageUpgradeAvailableController::Validate(bool animate) {
     });
     if (!animate) {
         spot()->SetActive(open > ExhibitionsToShow);
-    } else if (open > ExhibitionsToShow) {
+    } else if (open > ExhibitionsToShow && !std::exchange(_presenting, true)) {
+        // Another exhibition that opens while the presentation waits its turn adds none.
         actionAttentionAnimationController->AnimateScaleUpAndPulse(upgradeSpotView->transform(), CameraDistance,
                                                                    {this, [this] { spot()->SetActive(true); }}, {}, {},
                                                                    StartDelay);

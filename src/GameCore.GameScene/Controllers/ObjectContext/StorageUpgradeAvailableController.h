@@ -33,6 +33,7 @@ private:
     Ref<ActionAttentionAnimationController> actionAttentionAnimationController;
 
     std::vector<Ref<ExhibitionUnitView>> _exhibitions; // under the sector's rooms, inactive ones included
+    bool _presenting = false;                          // asked for once; the spot comes out with it
 };
 
 }

@@ -21,8 +21,10 @@ void ActionAttentionAnimationController::Construct() {
 }
 
 VirtualCamera* ActionAttentionAnimationController::GetCamera() {
+    std::erase_if(_freeCameras, [](const Ref<VirtualCamera>& camera) { return !camera; });
     if (_freeCameras.empty()) {
-        _freeCameras = payAttentionVirtualCameras;
+        std::ranges::copy_if(payAttentionVirtualCameras, std::back_inserter(_freeCameras),
+                             [](const Ref<VirtualCamera>& camera) { return camera != nullptr; });
     }
     if (_freeCameras.empty()) {
         Log::Error("No camera is reserved for presentations.");
@@ -89,10 +91,8 @@ void ActionAttentionAnimationController::AnimateCameraRotateY(VirtualCamera* vir
 void ActionAttentionAnimationController::AnimateScaleUpAndPulse(Transform* attentionGrabber, float cameraDistance,
                                                                 Callback<> onReady, Callback<> onStart,
                                                                 Callback<> onComplete, int startDelay) {
-    if (VirtualCamera* camera = GetCamera()) {
-        Present(attentionGrabber, camera, cameraDistance, &ActionAttentionAnimationController::GrowIn,
-                std::move(onReady), std::move(onStart), std::move(onComplete), startDelay);
-    }
+    Present(attentionGrabber, GetCamera(), cameraDistance, &ActionAttentionAnimationController::GrowIn,
+            std::move(onReady), std::move(onStart), std::move(onComplete), startDelay);
 }
 
 void ActionAttentionAnimationController::AnimateScaleUpAndPulse(Transform* attentionGrabber,
@@ -106,10 +106,8 @@ void ActionAttentionAnimationController::AnimateScaleUpAndPulse(Transform* atten
 void ActionAttentionAnimationController::AnimateConfettiAndPulse(Transform* attentionGrabber, float cameraDistance,
                                                                  Callback<> onReady, Callback<> onStart,
                                                                  Callback<> onComplete, int startDelay) {
-    if (VirtualCamera* camera = GetCamera()) {
-        Present(attentionGrabber, camera, cameraDistance, &ActionAttentionAnimationController::Confetti,
-                std::move(onReady), std::move(onStart), std::move(onComplete), startDelay);
-    }
+    Present(attentionGrabber, GetCamera(), cameraDistance, &ActionAttentionAnimationController::Confetti,
+            std::move(onReady), std::move(onStart), std::move(onComplete), startDelay);
 }
 
 void ActionAttentionAnimationController::AnimateConfettiAndPulse(Transform* attentionGrabber,
@@ -129,6 +127,12 @@ void ActionAttentionAnimationController::Present(Transform* attentionGrabber, Vi
              [=, this] {
                  if (!grabber || !camera) {
                      OnAnimationComplete();
+                     if (grabber) {
+                         // No camera to show it with: it comes out all the same, only without the tour.
+                         onStart();
+                         onReady();
+                         onComplete();
+                     }
                      return;
                  }
                  if (cameraDistance) {

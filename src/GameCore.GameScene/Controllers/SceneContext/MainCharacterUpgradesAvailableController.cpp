@@ -59,7 +59,8 @@ void MainCharacterUpgradesAvailableController::Validate(bool animate) {
     const auto open = std::ranges::count_if(_slots, [](const auto& slot) { return slot->isActive; });
     if (!animate) {
         spot()->SetActive(open > SlotsToShow);
-    } else if (open > SlotsToShow) {
+    } else if (open > SlotsToShow && !std::exchange(_presenting, true)) {
+        // Another slot that opens while the presentation waits its turn adds none.
         actionAttentionAnimationController->AnimateScaleUpAndPulse(upgradesInteractItem->transform(), CameraDistance,
                                                                    {this, [this] { spot()->SetActive(true); }}, {}, {},
                                                                    StartDelay);

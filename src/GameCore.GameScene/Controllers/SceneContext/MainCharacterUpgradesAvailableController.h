@@ -36,6 +36,7 @@ private:
     Ref<UpgradesAvailabilityWatchController> upgradesAvailabilityWatchController;
 
     std::vector<Ref<ExhibitionSlotUnitView>> _slots; // of the first tier of the first exhibition of the first room
+    bool _presenting = false;                        // asked for once; the spot comes out with it
 };
 
 }

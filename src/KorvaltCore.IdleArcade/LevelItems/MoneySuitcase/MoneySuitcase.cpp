@@ -133,23 +133,25 @@ void MoneySuitcaseController::Tick() {
 
 void MoneySuitcaseController::RunDialog() {
     const int reward = _model->rewardAmountUpgradeConfig->valueConfig.CalculateToInt(_model->rewardAmountLevel);
-    auto flyFrom = std::make_shared<Vector3>();
+    auto offer = std::make_shared<Ref<RvGetDialog>>();
     _dialog.Open(*_uiWindowFactory, IAStr::MoneySuitcase,
                  {this,
-                  [reward, flyFrom](RvGetDialog* dialog) {
+                  [reward, offer](RvGetDialog* dialog) {
                       dialog->rvOfferPanel()->txtRVBottom()->SetText(fmt::format("+{}", reward));
-                      *flyFrom = dialog->rvOfferPanel()->btnContinue()->transform()->position();
+                      *offer = dialog;
                   }},
-                 {this, [this, reward, flyFrom] { OnSuccess(reward, *flyFrom); }});
+                 {this, [this, reward, offer] { OnSuccess(reward, *offer); }});
 }
 
-void MoneySuitcaseController::OnSuccess(int reward, Vector3 flyFrom) {
+void MoneySuitcaseController::OnSuccess(int reward, const RvGetDialog* dialog) {
     _playerSoftCurrencyCollectModel->Earn(reward, true);
     _view->Hide();
     SoftCurrencyDisplay* display = _softCurrencyPresenter->collectedDisplay();
-    if (!display) {
+    if (!display || !dialog) {
         return;
     }
+    // From where the continue key stands now that the dialog has sprung open; the dialog hides only after this.
+    const Vector3 flyFrom = dialog->rvOfferPanel()->btnContinue()->transform()->position();
     const auto flight =
         _flyingBunchIconsAnimationPresenter->Spawn("Default", FlyingIcons, flyFrom, display->GetIconPosition());
     const Ref<SoftCurrencyDisplay> target = display;

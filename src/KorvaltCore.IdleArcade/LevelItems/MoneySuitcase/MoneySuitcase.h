@@ -77,7 +77,7 @@ public:
     const RvGetDialogRequest& dialog() const { return _dialog; }
 
 private:
-    void OnSuccess(int reward, Vector3 flyFrom);
+    void OnSuccess(int reward, const RvGetDialog* dialog);
 
     Ref<MoneySuitcaseView> _view;
     Ref<MoneySuitcaseModel> _model;
