@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr float PhoneWidthInches = 2.7f;
-
 struct ScreenState {
     Vector2Int size = Screen::DefaultSize;
     Rect safeArea{{0, 0}, Vector2(Screen::DefaultSize)};
@@ -29,9 +27,6 @@ Vector2 Screen::size() {
 }
 Rect Screen::safeArea() {
     return State().safeArea;
-}
-float Screen::dpi() {
-    return float(std::min(width(), height())) / PhoneWidthInches;
 }
 Event<>& Screen::onResize() {
     return State().onResize;

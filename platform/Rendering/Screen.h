@@ -18,8 +18,6 @@ int height();
 Vector2 size();
 /// The part that no notch or system bar covers.
 Rect safeArea();
-/// That of a phone whose screen has this many pixels.
-float dpi();
 
 /// The size or the safe area has changed.
 Event<>& onResize();
