@@ -32,7 +32,7 @@ Event<>& Screen::onResize() {
     return State().onResize;
 }
 
-void Screen::Resize(Vector2Int size, std::optional<Rect> safeArea) {
+void Screen::Resize(Vector2Int size, const std::optional<Rect>& safeArea) {
     ScreenState& state = State();
     size = glm::max(size, 1);
     const Rect safe = safeArea.value_or(Rect{{0, 0}, Vector2(size)});

@@ -22,6 +22,6 @@ Rect safeArea();
 /// The size or the safe area has changed.
 Event<>& onResize();
 /// For hosts and tests. With no safe area given, all of the screen is safe.
-void Resize(Vector2Int size, std::optional<Rect> safeArea = {});
+void Resize(Vector2Int size, const std::optional<Rect>& safeArea = {});
 
 }
