@@ -13,7 +13,7 @@ enum class LoadSceneMode { Single, Additive };
 #define BEFORE_FIRST_SCENE_LOAD(function) BEFORE_FIRST_SCENE_LOAD_AT(function, __LINE__)
 #define BEFORE_FIRST_SCENE_LOAD_AT(function, line)                                                                     \
     [[maybe_unused]] static const bool CONTENT_TYPE_JOIN(runsBeforeFirstLoad, line) =                                  \
-        SceneLoading::RunBeforeFirstLoad(&function)
+        SceneLoading::RunBeforeFirstLoad(&(function))
 
 /// The load of one scene from "Scenes/<name>". It reads the file at the start of one frame, and activates the scene,
 /// which becomes the active one, at the start of a later frame. A load that fails is logged, and never reports done.

@@ -56,10 +56,6 @@ float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= Tiny * std::max({1.0f, std::abs(a), std::abs(b)});
-}
-
 int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(Clamp(value, Limits::min(), Limits::max()));
@@ -186,11 +182,6 @@ Quaternion Slerp(Quaternion from, Quaternion to, float t) {
 float Angle(Quaternion from, Quaternion to) {
     const Quaternion turn = glm::conjugate(from) * to;
     return 2 * std::atan2(glm::length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * Rad2Deg;
-}
-
-Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {

@@ -64,7 +64,6 @@ float RemapClamped(float value, float inMin, float inMax, float outMin, float ou
 /// Wraps into 0..length.
 float Repeat(float value, float length);
 float PingPong(float value, float length);
-bool Approximately(float a, float b);
 
 /// Conversions to an integer saturate, and NaN gives 0. Rounding takes exact halves to the even neighbour.
 int TruncateToInt(double value);
@@ -109,7 +108,6 @@ Quaternion FromToRotation(Vector3 from, Vector3 to);
 /// Clamps t to 0..1, and takes the shorter way.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
 float Angle(Quaternion from, Quaternion to);
-Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
 Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale);
 

@@ -15,6 +15,7 @@ class Object {
 public:
     Object() { ++liveCount; }
     Object(const Object&) : Object() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): each keeps its own life, so assigning changes nothing
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 

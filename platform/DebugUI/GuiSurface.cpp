@@ -97,7 +97,7 @@ void GuiSurface::FeedInput() {
     const std::string& typed = Input::Get().typed();
     io.AddInputCharactersUTF8(typed.c_str());
     for (const char key : {Input::Backspace, Input::Enter}) {
-        io.KeysDown[static_cast<int>(key)] = typed.find(key) != std::string::npos;
+        io.KeysDown[static_cast<unsigned char>(key)] = typed.find(key) != std::string::npos;
     }
 }
 

@@ -65,7 +65,10 @@ WindowHost::~WindowHost() = default;
 int WindowHost::Run() {
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
-    while (!_app.exitCode()) {
+    for (;;) {
+        if (const std::optional<int> exitCode = _app.exitCode()) {
+            return *exitCode;
+        }
         // A late frame is not made up for, beyond starting the next one at once.
         const std::chrono::nanoseconds second = std::chrono::seconds(1);
         due =
@@ -79,7 +82,6 @@ int WindowHost::Run() {
         _app.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         AdaptQuality(Clock::now() - now);
     }
-    return *_app.exitCode();
 }
 
 void WindowHost::Handle(const SDL_Event& event) {

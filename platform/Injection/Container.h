@@ -39,7 +39,7 @@ public:
     /// Binds a class that the container makes, with these constructor arguments.
     template <class T, class... Args>
     Binder<T> Bind(Args... args) {
-        return Add<T>([args...](Container&) {
+        return Add<T>([... args = std::move(args)](Container&) {
             std::shared_ptr<Object> made(std::unique_ptr<Object>(new T(args...)));
             return Binding::Made{made.get(), made};
         });
@@ -65,7 +65,9 @@ public:
     /// Binds whatever the function finds or makes when the binding is first needed. The container does not own it.
     template <class T>
     Binder<T> BindFrom(std::function<T*(Container&)> find) {
-        return Add<T>([find](Container& container) { return Binding::Made{dynamic_cast<Object*>(find(container))}; });
+        return Add<T>([find = std::move(find)](Container& container) {
+            return Binding::Made{dynamic_cast<Object*>(find(container))};
+        });
     }
 
     template <class T>
@@ -75,7 +77,9 @@ public:
 
     template <class T>
     Binder<T> BindNewComponent(std::string objectName) {
-        return BindFrom<T>([=](Container& container) { return container.CreateComponent<T>(objectName); });
+        return BindFrom<T>([objectName = std::move(objectName)](Container& container) {
+            return container.CreateComponent<T>(objectName);
+        });
     }
 
     /// Binds the component of a new instance of the template.

@@ -25,7 +25,6 @@ public:
     virtual void Construct() {}
 
     /// True from the moment a container begins to inject it.
-    bool isInjected() const { return _injected; }
 
 private:
     friend class Container;

@@ -99,8 +99,8 @@ void PathAgent::Update() {
             _corners.clear();
         }
     }
-    if (_needsPlan && canSearch) {
-        Plan(position);
+    if (_needsPlan && canSearch && _destination) {
+        Plan(position, *_destination);
     }
 
     _velocity = Vectors::Zero;
@@ -124,15 +124,15 @@ bool PathAgent::IsWayClear(Vector3 position) const {
         _corners, [&](Vector3 corner) { return _graph->IsClear(std::exchange(position, corner), corner); });
 }
 
-void PathAgent::Plan(Vector3 position) {
+void PathAgent::Plan(Vector3 position, Vector3 destination) {
     const Pathfinder* pathfinder = Pathfinder::active();
-    GridGraph* graph = pathfinder ? pathfinder->GraphFor(position, *_destination) : nullptr;
+    GridGraph* graph = pathfinder ? pathfinder->GraphFor(position, destination) : nullptr;
     if (!graph || !App::Get<Crowd>().TakeTurnToPlan()) {
         return;
     }
     _graph = graph;
     _graphVersion = graph->version();
-    graph->FindPath(position, *_destination, _corners);
+    graph->FindPath(position, destination, _corners);
     _needsPlan = false;
     _hasArrived = _corners.empty() || glm::length(Flat(_corners.back() - position)) <= _endReachedDistance;
     if (_hasArrived) {

@@ -33,7 +33,7 @@ private:
     void Update() override;
 
     bool IsWayClear(Vector3 position) const;
-    void Plan(Vector3 position);
+    void Plan(Vector3 position, Vector3 destination);
     Vector3 Walk(Vector3 position, float seconds);
     /// How hard to steer to the right (1) or the left (-1) of the heading, to get round the others.
     float Avoidance(Vector3 position, Vector3 heading) const;

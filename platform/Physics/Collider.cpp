@@ -108,11 +108,6 @@ ColliderShape SphereCollider::shape() const {
     return {ColliderShape::Kind::Sphere, Vector3(_radius * std::max({s.x, s.y, s.z}))};
 }
 
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    MarkChanged();
-}
-
 void CapsuleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields("radius", _radius);

@@ -96,7 +96,6 @@ public:
     ColliderShape shape() const override;
 
     float radius() const { return _radius; }
-    void SetRadius(float radius);
 
 private:
     float _radius = 0.5f;

@@ -63,7 +63,6 @@ public:
 
     /// From `Play` until it has stopped emitting and its last particle is gone.
     bool isPlaying() const { return _playing; }
-    bool isEmitting() const { return _emitting; }
     int particleCount() const { return static_cast<int>(_particles.size()); }
 
     void Submit(DrawQueue& queue) const override;

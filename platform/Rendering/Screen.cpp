@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr float PhoneWidthInches = 2.7f;
-
 struct ScreenState {
     Vector2Int size = Screen::DefaultSize;
     Rect safeArea{{0, 0}, Vector2(Screen::DefaultSize)};
@@ -30,14 +28,11 @@ Vector2 Screen::size() {
 Rect Screen::safeArea() {
     return State().safeArea;
 }
-float Screen::dpi() {
-    return float(std::min(width(), height())) / PhoneWidthInches;
-}
 Event<>& Screen::onResize() {
     return State().onResize;
 }
 
-void Screen::Resize(Vector2Int size, std::optional<Rect> safeArea) {
+void Screen::Resize(Vector2Int size, const std::optional<Rect>& safeArea) {
     ScreenState& state = State();
     size = glm::max(size, 1);
     const Rect safe = safeArea.value_or(Rect{{0, 0}, Vector2(size)});

@@ -18,12 +18,10 @@ int height();
 Vector2 size();
 /// The part that no notch or system bar covers.
 Rect safeArea();
-/// That of a phone whose screen has this many pixels.
-float dpi();
 
 /// The size or the safe area has changed.
 Event<>& onResize();
 /// For hosts and tests. With no safe area given, all of the screen is safe.
-void Resize(Vector2Int size, std::optional<Rect> safeArea = {});
+void Resize(Vector2Int size, const std::optional<Rect>& safeArea = {});
 
 }

@@ -3,6 +3,7 @@
 #include "Core/Describable.h"
 #include "Core/Math.h"
 
+#include <cmath>
 #include <filesystem>
 #include <span>
 #include <vector>
@@ -19,7 +20,9 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 
 private:
-    static std::uint8_t Byte(float value) { return value > 0 ? std::uint8_t(std::min(value, 1.0f) * 255 + 0.5f) : 0; }
+    static std::uint8_t Byte(float value) {
+        return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 1.0f) * 255)) : 0;
+    }
 };
 
 /// A picture in memory, bottom row first. Code that makes one owns it through a shared pointer; those who show it hold

@@ -172,10 +172,6 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() {
-    SetSiblingIndex(std::numeric_limits<int>::max());
-}
-
 void Transform::Invalidate() {
     if (std::exchange(_stale, true)) {
         return;

@@ -65,8 +65,6 @@ public:
 
     int siblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling();
 
 private:
     friend class SceneObject;

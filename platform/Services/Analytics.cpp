@@ -36,8 +36,7 @@ std::vector<Data> AnalyticsLog::ReadAll() const {
     for (std::string line; std::getline(file, line);) {
         try {
             lines.push_back(Data::Parse(line));
-        } catch (const DataError&) {
-            // a line cut short by a kill; the rest still count
+        } catch (const DataError&) { // NOLINT(bugprone-empty-catch): a line cut short by a kill; the rest still count
         }
     }
     return lines;

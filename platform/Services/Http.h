@@ -52,7 +52,7 @@ public:
 private:
     struct Transfer;
 
-    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* transfer);
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user);
     void Poll();
     void Finish(Transfer& transfer, std::string error);
 

@@ -108,5 +108,8 @@ double RemoteValues::GetNumber(std::string_view key, double fallback) const {
 
 std::string RemoteValues::GetString(std::string_view key, std::string fallback) const {
     const Data* value = _values.Find(key);
-    return value && value->Is(Data::Kind::Text) ? value->text() : fallback;
+    if (value && value->Is(Data::Kind::Text)) {
+        return value->text();
+    }
+    return fallback;
 }

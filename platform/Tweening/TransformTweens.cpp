@@ -82,7 +82,7 @@ Tween Curved(Transform* target, Channel channel, std::vector<Vector3> points, fl
 
 /// Swings from the start value through offsets that die down, and back to it.
 template <class OffsetOfSwing>
-Tween Swings(Transform* target, Channel channel, float seconds, int vibrato, OffsetOfSwing offsetOf) {
+Tween Swings(Transform* target, Channel channel, float seconds, int vibrato, const OffsetOfSwing& offsetOf) {
     const int swings = std::max(Math::TruncateToInt(static_cast<float>(vibrato) * seconds), 2);
     std::vector<Vector3> offsets(swings + 1);
     for (int i = 0; i + 1 < swings; ++i) {

@@ -132,11 +132,6 @@ void RectTransform::SetAnchor(Anchor anchor) {
     Place();
 }
 
-void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
-    _sizeDelta = max - min;
-    SetAnchoredPosition(min + _sizeDelta * _pivot);
-}
-
 std::array<Vector3, 4> RectTransform::worldCorners() const {
     const Vector2 min = rect().min();
     const Vector2 max = rect().max();

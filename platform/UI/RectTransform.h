@@ -76,9 +76,6 @@ public:
     void SetAnchor(Anchor anchor);
 
     /// From the lower-left anchor to the lower-left corner, and likewise at the upper right.
-    Vector2 offsetMin() const { return anchoredPosition() - _sizeDelta * _pivot; }
-    Vector2 offsetMax() const { return offsetMin() + _sizeDelta; }
-    void SetOffsets(Vector2 min, Vector2 max);
 
     /// Lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> worldCorners() const;

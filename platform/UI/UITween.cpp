@@ -40,14 +40,6 @@ Tween UITween::FillAmount(Image* image, float amount, float seconds) {
     return Tween::To(image, &Image::fillAmount, amount, seconds);
 }
 
-Tween UITween::AnchoredMove(RectTransform* rect, Vector2 to, float seconds) {
-    return Tween::To(rect, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
-}
-
-Tween UITween::AnchoredMoveX(RectTransform* rect, float to, float seconds) {
-    return AlongAxis(rect, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, 0, to, seconds);
-}
-
 Tween UITween::AnchoredMoveY(RectTransform* rect, float to, float seconds) {
     return AlongAxis(rect, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, 1, to, seconds);
 }
@@ -58,20 +50,4 @@ Tween UITween::AnchoredMoveYBy(RectTransform* rect, float distance, float second
             rect->SetAnchoredPosition({rect->anchoredPosition().x, from + distance * progress});
         };
     });
-}
-
-Tween UITween::SizeDelta(RectTransform* rect, Vector2 to, float seconds) {
-    return Tween::To(rect, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, to, seconds);
-}
-
-Tween UITween::Pivot(RectTransform* rect, Vector2 to, float seconds) {
-    return Tween::To(rect, &RectTransform::pivot, &RectTransform::SetPivot, to, seconds);
-}
-
-Tween UITween::PivotX(RectTransform* rect, float to, float seconds) {
-    return AlongAxis(rect, &RectTransform::pivot, &RectTransform::SetPivot, 0, to, seconds);
-}
-
-Tween UITween::PivotY(RectTransform* rect, float to, float seconds) {
-    return AlongAxis(rect, &RectTransform::pivot, &RectTransform::SetPivot, 1, to, seconds);
 }

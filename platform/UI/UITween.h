@@ -19,14 +19,8 @@ Tween Fade(Graphic* graphic, float alpha, float seconds);
 Tween Tint(Graphic* graphic, Color color, float seconds);
 Tween FillAmount(Image* image, float amount, float seconds);
 
-Tween AnchoredMove(RectTransform* rect, Vector2 to, float seconds);
-Tween AnchoredMoveX(RectTransform* rect, float to, float seconds);
 Tween AnchoredMoveY(RectTransform* rect, float to, float seconds);
 /// From wherever it is when the tween starts.
 Tween AnchoredMoveYBy(RectTransform* rect, float distance, float seconds);
-Tween SizeDelta(RectTransform* rect, Vector2 to, float seconds);
-Tween Pivot(RectTransform* rect, Vector2 to, float seconds);
-Tween PivotX(RectTransform* rect, float to, float seconds);
-Tween PivotY(RectTransform* rect, float to, float seconds);
 
 }

@@ -74,6 +74,9 @@ void CheatAndDebugService::OnHardPatternPassed() {
 }
 
 void CheatAndDebugService::StartEasyPattern() {
+    if (!_easyPatternTaps) {
+        return;
+    }
     _easyPattern = std::make_unique<ActionPattern>(*_doubleButtons, *_easyPatternTaps);
     _easyPattern->onPass.On(this, &CheatAndDebugService::SwitchCheatPanel);
 }

@@ -44,7 +44,7 @@ public:
     using Arguments = std::tuple<const Args&...>;
 
     template <OwnerPointer Pointer, class Function>
-    SignalHandler(const Pointer& owner, Function function)
+    SignalHandler(const Pointer& owner, const Function& function)
         : HandlerBase(Owner::Of(RawPointer(owner)), KeyOf(function), Erase(RawPointer(owner), function)) {}
 
 private:

@@ -36,15 +36,15 @@ public:
     }
 
     template <OwnerPointer Pointer, class Function>
-    SignalCallbackPtr On(const Pointer& owner, Function function, bool single = false) {
+    SignalCallbackPtr On(const Pointer& owner, const Function& function, bool single = false) {
         return On(Handler(owner, function), single);
     }
     template <OwnerPointer Pointer, class Function>
-    SignalCallbackPtr Once(const Pointer& owner, Function function, bool single = false) {
+    SignalCallbackPtr Once(const Pointer& owner, const Function& function, bool single = false) {
         return Once(Handler(owner, function), single);
     }
     template <OwnerPointer Pointer, class Function>
-    SignalCallbackPtr Off(const Pointer& owner, Function function) {
+    SignalCallbackPtr Off(const Pointer& owner, const Function& function) {
         return Off(Handler(owner, function));
     }
 };

@@ -40,6 +40,22 @@ protected:
         return Ref(level()->transform()->Find(path))->GetComponent<T>();
     }
 
+    /// Each line of an analytics stream as "event" or "event value", the values of the fields in order.
+    template <class Log>
+    static std::vector<std::string> AnalyticsLines() {
+        std::vector<std::string> lines;
+        for (const Data& line : App::Get<Log>().ReadAll()) {
+            std::string text = line.Find("event")->text();
+            for (const std::string& key : line.keys()) {
+                if (key != "at" && key != "event") {
+                    text += " " + line.Find(key)->text();
+                }
+            }
+            lines.push_back(text);
+        }
+        return lines;
+    }
+
     /// Changes the settings before every boot.
     std::function<void(GameCoreSettings&)> configure;
 };

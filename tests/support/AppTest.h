@@ -19,12 +19,14 @@ class OffscreenDisplay;
 /// Content is looked for in the files that the test writes, then in its fixture folders, then in the shipped content.
 /// The fixture is an `Object`, so `this` can own callbacks and routines.
 class AppTest : public testing::Test, public Object {
+public:
+    ~AppTest() override;
+
 protected:
     using Duration = std::chrono::duration<double>;
 
     /// `fixtureDirs` are folders under tests/, such as "platform/UI/content".
     explicit AppTest(const std::vector<std::string>& fixtureDirs = {});
-    ~AppTest() override;
     /// Ends the app while the test's own members still exist.
     void TearDown() override { Stop(); }
 

@@ -216,8 +216,8 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
         }
     }
     const auto slotSpot = [](ExhibitionSlotUnitView* slot) { return slot->spot()->transform()->position(); };
-    if (!fillable.empty()) {
-        return {Errand::Kind::Fill, slotSpot(*Nearest(at, fillable, slotSpot)), false};
+    if (const auto nearest = Nearest(at, fillable, slotSpot)) {
+        return {Errand::Kind::Fill, slotSpot(*nearest), false};
     }
     // Crates that no slot takes now keep the hands from paying: with something to buy, put them all down.
     if (carried > 0 && purchase && TapDropAll()) {
@@ -246,8 +246,9 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
         }
     }
     const auto storageSpot = [](LimitedProductStorage* storage) { return SpotOf(*storage->interactItem()); };
-    if (carried < CarryCapacity(*player) && !emptySlots.empty() && !stocked.empty()) {
-        return {Errand::Kind::Load, storageSpot(*Nearest(at, stocked, storageSpot)), true};
+    if (const auto nearest = Nearest(at, stocked, storageSpot);
+        nearest && carried < CarryCapacity(*player) && !emptySlots.empty()) {
+        return {Errand::Kind::Load, storageSpot(*nearest), true};
     }
 
     // Nothing to do: wait by the desk for the next visitor.

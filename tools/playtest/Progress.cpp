@@ -152,6 +152,7 @@ void PeopleWatch::Update(double now) {
 
 std::vector<int> PeopleWatch::deliveries() const {
     std::vector<int> counts;
+    counts.reserve(_assistants.size());
     for (const Assistant& assistant : _assistants) {
         counts.push_back(assistant.delivered);
     }

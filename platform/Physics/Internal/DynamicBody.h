@@ -23,7 +23,7 @@ public:
     const ColliderProxy* part(int index) const;
     void MarkChanged() { _isChanged = true; }
     /// Wakes it if something that it bumps into has changed within these bounds.
-    void WakeIfNear(const Bounds& bounds, Layer layer);
+    void WakeIfNear(const Bounds& changed, Layer layer);
 
     void ShowSolverPose();
     void BeforeStep();

@@ -72,7 +72,7 @@ Vector3 SlideControlController::ViewportPoint(const PointerEvent& pointer) const
 }
 
 void SlideControlController::Tick() {
-    if (!_started || !level) {
+    if (!_started || !level || !settings) {
         _ticks.Dispose();
         return;
     }

@@ -69,7 +69,8 @@ void LevelManager::StartScene(SceneContext* context) {
         RunLevel();
         return;
     }
-    LoadAndCreateLevel(_requestedLevel ? *std::exchange(_requestedLevel, std::nullopt) : SelectLevel());
+    const std::optional<AssetReference> requested = std::exchange(_requestedLevel, std::nullopt);
+    LoadAndCreateLevel(requested ? *requested : SelectLevel());
 }
 
 int LevelManager::CalculateLoop() {
@@ -116,7 +117,9 @@ void LevelManager::LoadAndCreateLevel(const AssetReference& reference) {
 }
 
 void LevelManager::InstantiateLevel() {
-    _currLevelAR->Instantiate(_sceneContext->transform(), {this, &LevelManager::OnLevelInstantiated});
+    if (_currLevelAR) { // always, once a level has been asked for
+        _currLevelAR->Instantiate(_sceneContext->transform(), {this, &LevelManager::OnLevelInstantiated});
+    }
 }
 
 void LevelManager::OnLevelInstantiated(SceneObject* object) {

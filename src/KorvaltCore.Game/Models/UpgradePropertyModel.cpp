@@ -8,8 +8,8 @@ UpgradePropertyModel::UpgradePropertyModel(const UpgradePropertyDataConfig* data
 }
 
 void UpgradePropertyModel::Validate() {
-    if (hasMilestone()) {
-        _maxMilestone = milestoneConfig()->CalculateToInt(level());
+    if (const auto& milestone = milestoneConfig()) {
+        _maxMilestone = milestone->CalculateToInt(level());
     }
     _price = priceConfig().Calculate(level());
 }

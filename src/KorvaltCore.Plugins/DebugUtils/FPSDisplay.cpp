@@ -24,7 +24,8 @@ void FPSDisplay::Awake() {
     _rect = {Vector2(float(_padding)), Vector2(float(width - 2 * _padding), float(h - 2 * _padding))};
     const int row = static_cast<int>(align) / 3;
     if (row == 1) {
-        _rect.position.y += float(height / 2 - h / 2);
+        const int middle = height / 2 - h / 2; // in whole pixels
+        _rect.position.y += float(middle);
     } else if (row == 2) {
         _rect.position.y += float(height - h);
     }

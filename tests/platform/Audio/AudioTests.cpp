@@ -46,7 +46,7 @@ TEST_F(AudioTest, VolumeAndPitchShapeWhatReachesTheDevice) {
         waves += tape.samples[i - 1] < 0 && tape.samples[i] >= 0;
     }
     EXPECT_NEAR(waves, 200, 1);
-    EXPECT_NEAR(tape.samples.size(), AudioClip::SampleRate / 4, 800);
+    EXPECT_NEAR(tape.samples.size(), AudioClip::SampleRate / 4.0, 800);
     EXPECT_NEAR(std::ranges::max(tape.samples), 0.49f, 0.02f);
 }
 

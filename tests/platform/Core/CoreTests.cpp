@@ -124,7 +124,7 @@ TEST(ObjectTest, EveryObjectIsCountedWhileItLivesCopiesToo) {
     const int before = Object::LiveCount();
     {
         const Object first;
-        const Object copy = first;
+        const Object copy = first; // NOLINT(performance-unnecessary-copy-initialization): the copy is what counts
         auto shared = std::make_shared<Object>();
         EXPECT_EQ(Object::LiveCount(), before + 3);
     }

@@ -165,6 +165,7 @@ TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixelsAndFollowsPastedRows)
     // Opaque white and see-through red in a checker: shrunk, it is half-covering white, with no red in it.
     constexpr int Side = 64;
     std::vector<Pixel> checker;
+    checker.reserve(Side * Side);
     for (int i = 0; i < Side * Side; ++i) {
         checker.push_back((i % Side + i / Side) % 2 ? Pixel{255, 255, 255, 255} : Pixel{255, 0, 0, 0});
     }

@@ -20,36 +20,12 @@
 #include "KorvaltCore.IdleArcade/Controllers/ObjectContext/MiniGameController.h"
 #include "KorvaltCore.IdleArcade/LevelItems/MiniGames/MiniGameView.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+#include "LevelSupport/ScriptedRvRunner.h"
 #include "Physics/Collider.h"
 #include "StoreTest.h"
 
 namespace GameCore::GameScene {
 namespace {
-
-/// Hands out one video a request, and lets the test end it, watched or not.
-class FlagsRvRunner final : public Implements<Service, IAdsRVRunner> {
-public:
-    void AddConditionOfAvailability(const void*, Condition) override {}
-    void RemoveConditionOfAvailability(const void*) override {}
-    void TryPreload() override {}
-    bool IsAvailable() const override { return true; }
-    RVResultModel* TryRun(const std::string& placementName) override {
-        placements.push_back(placementName);
-        _result.Reset();
-        _result.isEarn = false;
-        return &_result;
-    }
-
-    void Close(bool earned) {
-        _result.isEarn = earned;
-        _result.onClose.Dispatch();
-    }
-
-    std::vector<std::string> placements;
-
-private:
-    RVResultModel _result;
-};
 
 /// A sprint: it counts its runs.
 class SprintRunner final : public Implements<Service, IBoosterRunner> {
@@ -115,7 +91,7 @@ private:
 
 class FlagsLevelInstaller final : public Installer {
     void InstallBindings() override {
-        BindDefault<FlagsRvRunner>(container);
+        BindDefault<ScriptedRvRunner>(container);
         BindDefault<SprintRunner>(container);
         BindDefault<FinishWinsController>(container);
         // The store has no seasons, so it leaves the season display's builder to the level that has them.
@@ -239,7 +215,7 @@ protected:
         Resolve<LevelEndWindowController>()->failWindowId = "LevelDarkFail";
     }
     std::string_view state() const { return Resolve<GameSceneStateMachine>()->state()->id(); }
-    FlagsRvRunner& videos() const { return *Resolve<FlagsRvRunner>(); }
+    ScriptedRvRunner& videos() const { return *Resolve<ScriptedRvRunner>(); }
     template <class T>
     T* Window() const {
         return Scenes::Get().FindComponent<T>(/*includeInactive*/ false);

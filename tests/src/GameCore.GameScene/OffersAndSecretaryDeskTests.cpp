@@ -8,35 +8,11 @@
 #include "KorvaltCore.Game/RuntimeProperties/RuntimeProperty.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "LevelSupport/LevelTest.h"
+#include "LevelSupport/ScriptedRvRunner.h"
 #include "TestSupport/Gestures.h"
 
 namespace GameCore::GameScene {
 namespace {
-
-/// Hands out one video a request, and lets the test end it, watched or not.
-class ScriptedRvRunner final : public Implements<Service, IAdsRVRunner> {
-public:
-    void AddConditionOfAvailability(const void*, Condition) override {}
-    void RemoveConditionOfAvailability(const void*) override {}
-    void TryPreload() override {}
-    bool IsAvailable() const override { return true; }
-    RVResultModel* TryRun(const std::string& placementName) override {
-        placements.push_back(placementName);
-        _result.Reset();
-        _result.isEarn = false;
-        return &_result;
-    }
-
-    void Close(bool earned) {
-        _result.isEarn = earned;
-        _result.onClose.Dispatch();
-    }
-
-    std::vector<std::string> placements;
-
-private:
-    RVResultModel _result;
-};
 
 class OfferVideoInstaller final : public Installer {
     void InstallBindings() override { BindDefault<ScriptedRvRunner>(container); }

@@ -35,22 +35,6 @@ protected:
     void Buy(UnitView* unit);
     static bool ItemShown(ExhibitionSlotUnitView* unit) { return unit->item()->sceneObject()->activeSelf(); }
 
-    /// Each line of an analytics stream as "event" or "event value", the values of the fields in order.
-    template <class Log>
-    static std::vector<std::string> AnalyticsLines() {
-        std::vector<std::string> lines;
-        for (const Data& line : App::Get<Log>().ReadAll()) {
-            std::string text = line.Find("event")->text();
-            for (const std::string& key : line.keys()) {
-                if (key != "at" && key != "event") {
-                    text += " " + line.Find(key)->text();
-                }
-            }
-            lines.push_back(text);
-        }
-        return lines;
-    }
-
     MainCharacterView* player() const;
     int carried() const;
     /// Walks the player there with the joystick, as a finger would, and lets go. False if it does not get there.

@@ -325,9 +325,9 @@ TEST_F(VisitorsTest, AVisitorWaitsForAFreePointAndWithNothingToBuyLeavesUnderABu
     Open();
     VisitorStrollingPointProvider& provider = *Resolve<VisitorStrollingPointProvider>();
     const VisitorPtr holder = Stranger();
-    std::vector<VisitorStrollingPointProvider::StrollPoint*> held;
-    for (int i = 0; i < 6; ++i) {
-        held.push_back(provider.GetPointAndOccupy(holder));
+    std::vector<VisitorStrollingPointProvider::StrollPoint*> held(6);
+    for (auto& point : held) {
+        point = provider.GetPointAndOccupy(holder);
     }
 
     const VisitorPtr visitor = spawner()->SpawnAndDispatch();

@@ -4,19 +4,11 @@
 #include "KorvaltCore.Game/Views/UI/Hints.h"
 #include "KorvaltCore.Plugins/EventCatchers/EventCatcher.h"
 #include "LevelSupport/LevelTest.h"
+#include "LevelSupport/NamedState.h"
 #include "TestSupport/Gestures.h"
 
 namespace KorvaltCore::Game {
 namespace {
-
-class NamedState final : public State {
-public:
-    explicit NamedState(std::string id) : _id(std::move(id)) {}
-    std::string_view id() const override { return _id; }
-
-private:
-    std::string _id;
-};
 
 class HintsAndFakeAdsTest : public LevelTest {
 protected:

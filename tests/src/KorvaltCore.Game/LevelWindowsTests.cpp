@@ -17,39 +17,11 @@
 #include "KorvaltCore.Plugins/EventCatchers/EventCatcher.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "LevelSupport/LevelTest.h"
+#include "LevelSupport/ScriptedRvRunner.h"
 #include "TestSupport/Gestures.h"
 
 namespace KorvaltCore::Game {
 namespace {
-
-/// Hands out one video a request, when one is ready, and lets the test end it, watched or not.
-class ScriptedRvRunner final : public Implements<Service, IAdsRVRunner> {
-public:
-    void AddConditionOfAvailability(const void*, Condition) override {}
-    void RemoveConditionOfAvailability(const void*) override {}
-    void TryPreload() override {}
-    bool IsAvailable() const override { return ready; }
-    RVResultModel* TryRun(const std::string& placementName) override {
-        if (!ready) {
-            return nullptr;
-        }
-        placements.push_back(placementName);
-        _result.Reset();
-        _result.isEarn = false;
-        return &_result;
-    }
-
-    void Close(bool earned) {
-        _result.isEarn = earned;
-        _result.onClose.Dispatch();
-    }
-
-    bool ready = true;
-    std::vector<std::string> placements;
-
-private:
-    RVResultModel _result;
-};
 
 class SpeedRunner final : public Implements<Service, IBoosterRunner> {
 public:

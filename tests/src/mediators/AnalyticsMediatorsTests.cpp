@@ -20,22 +20,6 @@ class AnalyticsMediatorsTest : public LevelTest {
 protected:
     AnalyticsMediatorsTest() : LevelTest({"src/mediators/content"}) {}
 
-    /// Each line as "event" or "event value", the values of the fields in order.
-    template <class Log>
-    static std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        for (const Data& line : App::Get<Log>().ReadAll()) {
-            std::string text = line.Find("event")->text();
-            for (const std::string& key : line.keys()) {
-                if (key != "at" && key != "event") {
-                    text += " " + line.Find(key)->text();
-                }
-            }
-            lines.push_back(text);
-        }
-        return lines;
-    }
-
     void BootWithStages() {
         Boot(R"("children": [
             { "name": "Stage1", "components": { "LevelStageMB": { "_id": "stage1" }, "FirstStage": {} } },
@@ -52,13 +36,13 @@ TEST_F(AnalyticsMediatorsTest, EachStageReachedClosesTheOneBeforeAndOpensTheNext
     BootWithStages();
     level()->ReachedStage(Stage("Stage2"));
     level()->ReachedStage(Stage("Stage3"));
-    EXPECT_EQ(Lines<Analytics>(), (Texts{"levelStarted stage1", "levelCompleted", "levelStarted stage2",
-                                         "levelCompleted", "levelStarted stage3"}));
+    EXPECT_EQ(AnalyticsLines<Analytics>(), (Texts{"levelStarted stage1", "levelCompleted", "levelStarted stage2",
+                                                  "levelCompleted", "levelStarted stage3"}));
 }
 
 TEST_F(AnalyticsMediatorsTest, ALevelWithoutAStageIsNotReportedAsStarted) {
     Boot();
-    EXPECT_TRUE(Lines<Analytics>().empty());
+    EXPECT_TRUE(AnalyticsLines<Analytics>().empty());
     EXPECT_EQ(CountLogged("has no current stage"), 1);
 }
 
@@ -68,7 +52,7 @@ TEST_F(AnalyticsMediatorsTest, TutorialAndVideoEventsGoOutAndACompletedStepNames
     tutorial->TutorialStepStarted("carry");
     tutorial->TutorialStepCompleted("carry");
     Resolve<IRvAnalytics>()->RvSuggested("upgrades");
-    EXPECT_EQ(Lines<Analytics>(),
+    EXPECT_EQ(AnalyticsLines<Analytics>(),
               (Texts{"tutorialStepStarted carry", "tutorialStepCompleted", "rvSuggested upgrades"}));
 }
 
@@ -80,7 +64,7 @@ TEST_F(AnalyticsMediatorsTest, EveryLevelRunIsOneProgressionRecordUnderItsNumber
     level()->Fail();
     level()->Restart();
     ASSERT_TRUE(RunUntilReloaded());
-    EXPECT_EQ(Lines<ProgressionAnalytics>(),
+    EXPECT_EQ(AnalyticsLines<ProgressionAnalytics>(),
               (Texts{"initialized", "progression start level1", "progression complete level1",
                      "progression start level2", "progression fail level2", "progression start level2"}));
 }
@@ -100,7 +84,7 @@ TEST_F(AnalyticsMediatorsTest, OffPhonesNoRunnerIsBoundYetTheSceneStillReports) 
     level()->Play();
     RunFor(3s); // the mid-level countdown runs out with nothing to show
     EXPECT_FALSE(Scenes::Get().FindComponent<InterstitialOverlayScreen>());
-    EXPECT_EQ(Lines<Analytics>(), Texts{"levelStarted stage1"});
+    EXPECT_EQ(AnalyticsLines<Analytics>(), Texts{"levelStarted stage1"});
 }
 
 }

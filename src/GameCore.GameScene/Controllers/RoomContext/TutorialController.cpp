@@ -169,7 +169,7 @@ void TutorialController::NextStep() {
 }
 
 void TutorialController::OnStepComplete() {
-    Log::Info("Tutorial Step Complete: {}", _currStep->label);
+    Log::Info("Tutorial Step Complete: {}", currentStepLabel());
     if (tutorialAnalytics) {
         tutorialAnalytics->TutorialStepCompleted(AnalyticsStepName(_stepNum));
     }

@@ -9,9 +9,7 @@
 namespace GameCore::GameScene {
 
 void MainCharacterUpgradesAvailableController::Inject(Injector& inject) {
-    ControllerInternal::Inject(inject);
-    inject(initializeInOrderController);
-    inject(actionAttentionAnimationController);
+    UpgradeSpotRevealController::Inject(inject);
     inject(upgradesInteractItem);
     inject(rooms);
     inject(upgradesAvailabilityWatchController);
@@ -25,7 +23,7 @@ void MainCharacterUpgradesAvailableController::Construct() {
     } else {
         Log::Error("The first room has no exhibition tier to watch for the upgrades spot.");
     }
-    initializeInOrderController->Add({this, &MainCharacterUpgradesAvailableController::Start}, StartOrder);
+    StartInOrder();
     hub->Get<KCSgnl::UpgradesSignals::UpgradeIsAvailable>().On(
         this, &MainCharacterUpgradesAvailableController::ValidateAttract);
     hub->Get<KCSgnl::UpgradesSignals::UpgradeIsNotAvailable>().On(
@@ -48,23 +46,13 @@ void MainCharacterUpgradesAvailableController::ValidateAttract() {
 void MainCharacterUpgradesAvailableController::Start() {
     if (!_slots.empty()) {
         // Once the spot is out, later openings leave it be.
-        _slots.front()->openingController->onPayAnimationComplete.On(this, [this] { Validate(true); })->OffWhen([this] {
-            return spot()->activeSelf();
-        });
+        ValidateOn(_slots.front()->openingController->onPayAnimationComplete);
     }
     Validate(false);
 }
 
-void MainCharacterUpgradesAvailableController::Validate(bool animate) {
-    const auto open = std::ranges::count_if(_slots, [](const auto& slot) { return slot->isActive; });
-    if (!animate) {
-        spot()->SetActive(open > SlotsToShow);
-    } else if (open > SlotsToShow && !std::exchange(_presenting, true)) {
-        // Another slot that opens while the presentation waits its turn adds none.
-        actionAttentionAnimationController->AnimateScaleUpAndPulse(upgradesInteractItem->transform(), CameraDistance,
-                                                                   {this, [this] { spot()->SetActive(true); }}, {}, {},
-                                                                   StartDelay);
-    }
+bool MainCharacterUpgradesAvailableController::IsEnoughOpen() const {
+    return std::ranges::count_if(_slots, [](const auto& slot) { return slot->isActive; }) > SlotsToShow;
 }
 
 }

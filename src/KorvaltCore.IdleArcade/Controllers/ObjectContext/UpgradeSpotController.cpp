@@ -68,7 +68,7 @@ void UpgradeSpotController::ValidateInternal(bool) {
 }
 
 void UpgradeSpotController::SavePayedAmountInternal(PaySection* section) {
-    if (section == view->paySection()) {
+    if (section == view->paySection() && _payedSaveProperty) {
         _payedSaveProperty->SetValue(section->payed());
     }
 }

@@ -60,6 +60,9 @@ void ProcessedVisitorsRoomOpeningSpot::ValidateInternal(bool animate) {
         }
         return;
     }
+    if (!_processed) { // until the room's save is read
+        return;
+    }
     _txtProcessedAmount->SetText(fmt::format("{0}/{1}", std::min(_processed->value(), _amountToOpen), _amountToOpen));
     if (!animate) {
         return;
@@ -77,7 +80,16 @@ void ProcessedVisitorsRoomOpeningSpot::ValidateInternal(bool animate) {
     }
 }
 
+void ProcessedVisitorsRoomOpeningSpot::OnProcessed() {
+    if (_processed) {
+        SetProcessed(_processed->value() + 1);
+    }
+}
+
 void ProcessedVisitorsRoomOpeningSpot::SetProcessed(int count) {
+    if (!_processed) {
+        return;
+    }
     _processed->SetValue(std::max(0, count));
     Validate(true);
 }

@@ -19,7 +19,7 @@ public:
     void PlayAttractAnimation() override;
 
     bool reachedNeededAmount() { return _processed && _processed->value() >= _amountToOpen; }
-    void OnProcessed() { SetProcessed(_processed->value() + 1); }
+    void OnProcessed();
 
 private:
     void ValidateInternal(bool animate) override;

@@ -59,8 +59,11 @@ void AutoSpawnerToLimitedProductStorage::Initialize() {
 }
 
 void AutoSpawnerToLimitedProductStorage::StartIfDue() {
-    if (_dueWithStartDelay && sceneObject()->activeInHierarchy()) {
-        StartRoutine(KeepSpawning(*std::exchange(_dueWithStartDelay, std::nullopt)));
+    if (!sceneObject()->activeInHierarchy()) {
+        return;
+    }
+    if (const std::optional<bool> withStartDelay = std::exchange(_dueWithStartDelay, std::nullopt)) {
+        StartRoutine(KeepSpawning(*withStartDelay));
     }
 }
 

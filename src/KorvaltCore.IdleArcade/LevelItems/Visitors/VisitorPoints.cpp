@@ -18,6 +18,7 @@ Vector3 DefaultVisitorEnterPath::GetSpawnPoint() {
 
 std::vector<Vector3> DefaultVisitorEnterPath::GetPathPoints() {
     std::vector<Vector3> points;
+    points.reserve(_gridPoints.size());
     for (const auto& area : _gridPoints) {
         points.push_back(ArrayExtensions::Random(area->GetPoints()));
     }
