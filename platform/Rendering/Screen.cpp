@@ -9,6 +9,7 @@ constexpr float PhoneWidthInches = 2.7f;
 struct ScreenState {
     Vector2Int size = Screen::DefaultSize;
     Rect safeArea{{0, 0}, Vector2(Screen::DefaultSize)};
+    float bottomInset = 0;
     Event<> onResize;
 };
 
@@ -29,6 +30,17 @@ Vector2 Screen::size() {
 }
 Rect Screen::safeArea() {
     return State().safeArea;
+}
+float Screen::bottomInset() {
+    return State().bottomInset;
+}
+void Screen::SetBottomInset(float pixels) {
+    State().bottomInset = std::max(pixels, 0.0f);
+}
+Rect Screen::openArea() {
+    const Rect safe = safeArea();
+    const float bottom = std::clamp(bottomInset(), safe.min().y, safe.max().y);
+    return Rect::FromMinMax({safe.min().x, bottom}, safe.max());
 }
 float Screen::dpi() {
     return float(std::min(width(), height())) / PhoneWidthInches;
