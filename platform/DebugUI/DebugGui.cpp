@@ -16,7 +16,8 @@ constexpr float Rounding = 4;
 // Of the font size.
 constexpr float PlateRounding = 0.3f;
 
-constexpr ImU32 PanelColor = IM_COL32(16, 18, 28, 200);
+// Dark enough to read over the game, and over another panel.
+constexpr ImU32 PanelColor = IM_COL32(16, 18, 28, 230);
 constexpr ImU32 BoxColor = IM_COL32(255, 255, 255, 22);
 constexpr std::size_t MaxFieldLength = 255;
 

@@ -50,7 +50,9 @@ void LogConsole::OnGui() {
         // The controls come first, so that they stay the same ones however many lines there are.
         gui.Row(2, [&] {
             const bool confirmed = gui.TextField(_command, inner.width() * 0.8f);
-            if (gui.Button("Run") || confirmed) {
+            if ((gui.Button("Run") || confirmed) && !_command.empty()) {
+                // Echoed, so that what comes back can be told from what was asked.
+                Log::Info("> {}", _command);
                 ConsoleCommands::Get().Execute(std::exchange(_command, {}));
             }
         });

@@ -168,6 +168,7 @@ TEST_F(DebugUITest, ConsoleRunsWhatIsTypedAndShowsTheLog) {
     Tap(PlaceOf("").center());
     Type("repeat \"a b\" 4");
     Type("\n");
+    PlaceOf("> repeat \"a b\" 4");
     PlaceOf("Returned: 12");
 
     for (const char* line : {"repeat a", "repeat a b", "repeat a 1.5"}) {
