@@ -13,8 +13,11 @@ namespace {
 constexpr float Spacing = 4;
 constexpr float ControlPadding = 6;
 constexpr float Rounding = 4;
+// Of the font size.
+constexpr float PlateRounding = 0.3f;
 
-constexpr ImU32 PanelColor = IM_COL32(16, 18, 28, 200);
+// Dark enough to read over the game, and over another panel.
+constexpr ImU32 PanelColor = IM_COL32(16, 18, 28, 230);
 constexpr ImU32 BoxColor = IM_COL32(255, 255, 255, 22);
 constexpr std::size_t MaxFieldLength = 255;
 
@@ -55,6 +58,7 @@ std::string WithoutTags(std::string_view text) {
 void GuiSkin::Describe(Fields& fields) {
     fields("fontSize", style.fontSize);
     fields("color", style.color);
+    fields("plate", style.plate);
 }
 
 DebugGui& DebugGui::Get() {
@@ -72,6 +76,7 @@ Subscription DebugGui::Listen(Callback<> onGui) {
                            _area = {.width = Screen::size().x};
                            _scale = 1;
                            _style = {};
+                           ++_listener;
                            onGui();
                        })});
 }
@@ -80,7 +85,9 @@ void DebugGui::Label(std::string_view text, std::optional<Color> color) {
     Prepare(_style.fontSize);
     const std::string plain = WithoutTags(text);
     const float width = NextWidth();
-    const Rect place = Place({width, ImGui::CalcTextSize(plain.c_str(), nullptr, false, width).y});
+    const Vector2 size = FromGui(ImGui::CalcTextSize(plain.c_str(), nullptr, false, width));
+    const Rect place = Place({width, size.y});
+    DrawPlate({place.position, size}, _style);
     ImGui::GetWindowDrawList()->AddText(nullptr, 0, ToGui(place.position),
                                         ImGui::GetColorU32(ToGui(color.value_or(_style.color))), plain.c_str(), nullptr,
                                         width);
@@ -182,9 +189,10 @@ void DebugGui::Panel(const Rect& rect, std::string_view title) {
     const Rect place = ToPixels(rect);
     GuiSurface& surface = Prepare(_style.fontSize);
     surface.Block(place);
-    // Behind all else, so that a button which was declared before it is not dimmed.
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ToGui(place.min()), ToGui(place.max()), PanelColor,
-                                                  Rounding * _scale);
+    // Behind all else of its listener, so that a button which was declared before it is not dimmed.
+    surface.DrawBehind([&](ImDrawList& list) {
+        list.AddRectFilled(ToGui(place.min()), ToGui(place.max()), PanelColor, Rounding * _scale);
+    });
     Label({rect.position + Vector2(0, Spacing), rect.size}, title, {_style.fontSize, _style.color, TextAlignment::Top});
 }
 
@@ -195,6 +203,7 @@ void DebugGui::Label(const Rect& rect, std::string_view text, const GuiStyle& st
     const Vector2 size = FromGui(ImGui::CalcTextSize(plain.c_str()));
     const int alignment = static_cast<int>(style.alignment);
     const Rect place{area.position + (area.size - size) * Vector2(alignment % 3, alignment / 3) / 2.0f, size};
+    DrawPlate(place, style);
     ImGui::GetWindowDrawList()->AddText(ToGui(place.position), ImGui::GetColorU32(ToGui(style.color)), plain.c_str());
     Note(plain, place);
 }
@@ -205,6 +214,7 @@ bool DebugGui::Button(const Rect& rect, std::string_view text) {
 
 void DebugGui::RunPass() {
     _controls.clear();
+    _listener = 0;
     _onGui.Invoke();
     if (_surface) {
         _surface->EndFrame();
@@ -216,6 +226,7 @@ GuiSurface& DebugGui::Prepare(float fontSize) {
         _surface = std::make_unique<GuiSurface>();
     }
     _surface->BeginFrame();
+    _surface->BeginLayer(_listener);
     _surface->SetFontSize(fontSize * _scale);
     ImGuiStyle& style = ImGui::GetStyle();
     style.Colors[ImGuiCol_Text] = ToGui(_style.color);
@@ -260,6 +271,17 @@ bool DebugGui::ButtonAt(const Rect& pixels, std::string_view text) {
     const bool clicked = ImGui::Button(fmt::format("{}###{}", text, _controls.size()).c_str(), ToGui(pixels.size));
     Note(text, pixels);
     return clicked;
+}
+
+void DebugGui::DrawPlate(const Rect& text, const GuiStyle& style) const {
+    if (!style.plate || text.size.x <= 0) {
+        return;
+    }
+    // A line's height holds room above and below its letters, so the plate reaches further to the sides.
+    const Vector2 margin = Vector2(0.4f, 0.1f) * style.fontSize * _scale;
+    ImGui::GetWindowDrawList()->AddRectFilled(ToGui(text.min() - margin), ToGui(text.max() + margin),
+                                              ImGui::GetColorU32(ToGui(*style.plate)),
+                                              PlateRounding * style.fontSize * _scale);
 }
 
 void DebugGui::Note(std::string_view text, const Rect& pixels) {

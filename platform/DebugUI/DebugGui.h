@@ -15,6 +15,8 @@ struct GuiStyle {
     Color color;
     /// Only for a label that is given a rectangle.
     TextAlignment alignment = TextAlignment::TopLeft;
+    /// A rounded plate of this colour behind each label, so that its text reads over a busy or pale picture.
+    std::optional<Color> plate;
 };
 
 class GuiSkin final : public Asset {
@@ -26,7 +28,8 @@ public:
 
 /// The immediate-mode GUI of the developer tools, over everything else on the screen. Listeners declare their controls
 /// anew in every frame, from the top left corner, in units that are pixels unless scaled. Controls given no rectangle
-/// go one below the other. A press on a control or a panel does not reach the game; a frame with neither costs nothing.
+/// go one below the other. What a listener draws lies over what the listeners before it drew, and a press goes to the
+/// topmost control or panel under it, never to the game; a frame with neither costs nothing.
 ///
 ///     DebugGui::Get().Listen({this, &Cheats::OnGui});
 ///     DebugGui& gui = DebugGui::Get();
@@ -71,6 +74,7 @@ public:
     // Rectangles count from the top left corner of the group, with y down.
 
     void Group(const Rect& rect, const Action& content);
+    /// Lies under all that its listener draws, also what came before it; not inside a box.
     void Panel(const Rect& rect, std::string_view title);
     void Label(const Rect& rect, std::string_view text, const GuiStyle& style);
     bool Button(const Rect& rect, std::string_view text);
@@ -99,6 +103,8 @@ private:
     float controlHeight() const;
     bool ButtonAt(const Rect& pixels, std::string_view text);
     void Note(std::string_view text, const Rect& pixels);
+    /// Under a label's text, in pixels, if the style asks for one.
+    void DrawPlate(const Rect& text, const GuiStyle& style) const;
 
     Event<> _onGui;
     std::unique_ptr<GuiSurface> _surface; // made for the first control ever
@@ -107,4 +113,5 @@ private:
     float _scale = 1;
     GuiStyle _style;
     float _innerBottom = 0; // how far down the content of the last finished area reached
+    int _listener = 0;      // of the pass, in order
 };

@@ -5,6 +5,8 @@
 #include "Rendering/Graphics.h"
 #include "Rendering/Screen.h"
 
+#include <imgui_internal.h>
+
 #include <bit>
 
 namespace {
@@ -12,6 +14,10 @@ namespace {
 constexpr float BakedFontSize = 36;
 constexpr int OverlayOrder = std::numeric_limits<int>::max();
 constexpr float LeastFrameSeconds = 1e-4f;
+
+std::string LayerName(int layer) {
+    return fmt::format("Layer {}", layer);
+}
 
 }
 
@@ -51,21 +57,57 @@ void GuiSurface::BeginFrame() {
     }
     _blocked.clear();
     FeedInput();
+    // Every layer covers the whole screen, and the library gives the pointer to the frontmost window under it. So the
+    // layer that the last press fell on comes to the front with its scroll views before the library looks; the layers
+    // take their places again as they begin.
+    if (ImGuiWindow* pressed = ImGui::FindWindowByName(LayerName(_inputLayer).c_str())) {
+        ImVector<ImGuiWindow*>& windows = GImGui->Windows;
+        std::stable_partition(windows.begin(), windows.end(),
+                              [pressed](const ImGuiWindow* window) { return window->RootWindow != pressed; });
+    }
     ImGui::NewFrame();
-    ImGui::SetNextWindowPos({});
-    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
-    ImGui::Begin("Screen", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove);
 }
 
 void GuiSurface::EndFrame() {
     _isShown = std::exchange(_isOpen, false);
     if (_isShown) {
-        ImGui::End();
+        EndLayer();
         ImGui::Render();
     } else {
         _blocked.clear();
     }
+}
+
+void GuiSurface::BeginLayer(int layer) {
+    if (_layer == layer) {
+        return;
+    }
+    EndLayer();
+    _layer = layer;
+    ImGui::SetNextWindowPos({});
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::Begin(LayerName(layer).c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoSavedSettings);
+    // Layers begin in their order in every frame, so each goes over those before it.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    _layerDepths.Split(ImGui::GetWindowDrawList(), 2);
+    _layerDepths.SetCurrentChannel(ImGui::GetWindowDrawList(), 1);
+}
+
+void GuiSurface::EndLayer() {
+    if (_layer) {
+        _layerDepths.Merge(ImGui::GetWindowDrawList());
+        ImGui::End();
+        _layer.reset();
+    }
+}
+
+void GuiSurface::DrawBehind(const std::function<void(ImDrawList&)>& draw) {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    _layerDepths.SetCurrentChannel(&list, 0);
+    draw(list);
+    _layerDepths.SetCurrentChannel(&list, 1);
 }
 
 void GuiSurface::SetFontSize(float pixels) {
@@ -78,7 +120,8 @@ void GuiSurface::Block(const Rect& rect) {
     const ImVec2 min = ImGui::GetWindowDrawList()->GetClipRectMin();
     const ImVec2 max = ImGui::GetWindowDrawList()->GetClipRectMax();
     _blocked.push_back(
-        Flipped(Rect::FromMinMax(glm::max(rect.min(), {min.x, min.y}), glm::min(rect.max(), {max.x, max.y}))));
+        {Flipped(Rect::FromMinMax(glm::max(rect.min(), {min.x, min.y}), glm::min(rect.max(), {max.x, max.y}))),
+         _layer.value_or(0)});
 }
 
 void GuiSurface::FeedInput() {
@@ -102,10 +145,17 @@ void GuiSurface::FeedInput() {
 }
 
 void GuiSurface::Claim(PointerEvent* pointer) {
-    if (std::ranges::any_of(_blocked, [&](const Rect& rect) { return rect.Contains(pointer->position); })) {
+    std::optional<int> top;
+    for (const Blocked& blocked : _blocked) {
+        if (blocked.rect.Contains(pointer->position)) {
+            top = std::max(top.value_or(blocked.layer), blocked.layer);
+        }
+    }
+    if (top) {
         pointer->claimed = true;
         _pointer = pointer;
         _isNewPress = true;
+        _inputLayer = *top;
     }
 }
 

@@ -41,14 +41,18 @@ void LogConsole::OnGui() {
     DebugGui& gui = DebugGui::Get();
     const float scale = Screen::size().x / Width;
     const float height = Screen::size().y / scale / 2;
-    const Rect inner{{Padding, height + TitleHeight}, {Width - 2 * Padding, height - TitleHeight - Padding}};
+    // Above the banner and the system bar, so that the last lines and the field stay in sight.
+    const float top = std::max(0.0f, (Screen::size().y - Screen::openArea().min().y) / scale - height);
+    const Rect inner{{Padding, top + TitleHeight}, {Width - 2 * Padding, height - TitleHeight - Padding}};
     gui.SetScale(scale);
-    gui.Panel({{0, height}, {Width, height}}, "Console");
+    gui.Panel({{0, top}, {Width, height}}, "Console");
     gui.Group(inner, [&] {
         // The controls come first, so that they stay the same ones however many lines there are.
         gui.Row(2, [&] {
             const bool confirmed = gui.TextField(_command, inner.width() * 0.8f);
-            if (gui.Button("Run") || confirmed) {
+            if ((gui.Button("Run") || confirmed) && !_command.empty()) {
+                // Echoed, so that what comes back can be told from what was asked.
+                Log::Info("> {}", _command);
                 ConsoleCommands::Get().Execute(std::exchange(_command, {}));
             }
         });

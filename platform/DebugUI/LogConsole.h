@@ -6,8 +6,8 @@
 
 #include <deque>
 
-/// Shows the latest lines of the log over the lower half of the screen, with a field for `ConsoleCommands`. It records
-/// from the moment it wakes, and is on the screen while it is enabled.
+/// Shows the latest lines of the log over the lower half of the screen, above its bottom inset, with a field for
+/// `ConsoleCommands`. It records from the moment it wakes, and is on the screen while it is enabled.
 ///
 ///     { "components": { "LogConsole": { "enabled": false } } }
 ///     console->SetEnabled(!console->enabled());

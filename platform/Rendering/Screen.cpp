@@ -7,6 +7,7 @@ namespace {
 struct ScreenState {
     Vector2Int size = Screen::DefaultSize;
     Rect safeArea{{0, 0}, Vector2(Screen::DefaultSize)};
+    float bottomInset = 0;
     Event<> onResize;
 };
 
@@ -27,6 +28,17 @@ Vector2 Screen::size() {
 }
 Rect Screen::safeArea() {
     return State().safeArea;
+}
+float Screen::bottomInset() {
+    return State().bottomInset;
+}
+void Screen::SetBottomInset(float pixels) {
+    State().bottomInset = std::max(pixels, 0.0f);
+}
+Rect Screen::openArea() {
+    const Rect safe = safeArea();
+    const float bottom = std::clamp(bottomInset(), safe.min().y, safe.max().y);
+    return Rect::FromMinMax({safe.min().x, bottom}, safe.max());
 }
 Event<>& Screen::onResize() {
     return State().onResize;

@@ -18,6 +18,12 @@ int height();
 Vector2 size();
 /// The part that no notch or system bar covers.
 Rect safeArea();
+/// The height in pixels along the bottom edge that the app itself covers with an overlay of its own, such as an
+/// advertising banner; 0 while nothing lies there. Whoever draws that overlay keeps it up to date.
+float bottomInset();
+void SetBottomInset(float pixels);
+/// The safe area above the bottom inset: where what must stay in sight goes.
+Rect openArea();
 
 /// The size or the safe area has changed.
 Event<>& onResize();

@@ -4,6 +4,7 @@
 #include "Core/Delay.h"
 #include "Core/Log.h"
 #include "Core/Time.h"
+#include "Rendering/Screen.h"
 #include "Scene/Scene.h"
 #include "UI/Button.h"
 #include "UI/Canvas.h"
@@ -62,6 +63,11 @@ Advertising& Advertising::Get() {
     return App::Get<Advertising>();
 }
 
+Advertising::Advertising() {
+    Screen::onResize().Add(this, &Advertising::ReserveBannerSpace);
+    Initialize();
+}
+
 Advertising::~Advertising() {
     if (_screen) {
         _screen->Destroy();
@@ -102,6 +108,7 @@ void Advertising::ShowBanner() {
     if (_banner) {
         _banner->SetActive(true);
     }
+    ReserveBannerSpace();
 }
 
 void Advertising::HideBanner() {
@@ -109,6 +116,7 @@ void Advertising::HideBanner() {
     if (_banner) {
         _banner->SetActive(false);
     }
+    ReserveBannerSpace();
 }
 
 void Advertising::DestroyBanner() {
@@ -117,6 +125,7 @@ void Advertising::DestroyBanner() {
         _banner->Destroy();
         _banner = nullptr;
     }
+    ReserveBannerSpace();
 }
 
 bool Advertising::isBannerShown() const {
@@ -124,15 +133,19 @@ bool Advertising::isBannerShown() const {
 }
 
 void Advertising::BuildBanner() {
-    if (_banner) {
-        _banner->SetActive(true);
-        return;
+    if (!_banner) {
+        SceneObject* canvas = NewCanvas("PlaceholderBanner");
+        // The pivot follows the anchor, so the strip sits on the screen's bottom edge.
+        Image* strip = Box(*canvas, "Banner", Anchor::StretchBottom, {}, {0, BannerHeight}, Strip);
+        Label(*strip->sceneObject(), "Placeholder advertisement", Anchor::Stretch, {}, {}, 48);
+        _banner = canvas;
     }
-    SceneObject* canvas = NewCanvas("PlaceholderBanner");
-    // The pivot follows the anchor, so the strip sits on the screen's bottom edge.
-    Image* strip = Box(*canvas, "Banner", Anchor::StretchBottom, {}, {0, BannerHeight}, Strip);
-    Label(*strip->sceneObject(), "Placeholder advertisement", Anchor::Stretch, {}, {}, 48);
-    _banner = canvas;
+    _banner->SetActive(true);
+    ReserveBannerSpace();
+}
+
+void Advertising::ReserveBannerSpace() {
+    Screen::SetBottomInset(isBannerShown() ? BannerHeight * _banner->GetComponent<Canvas>()->scaleFactor() : 0);
 }
 
 void Advertising::SetRewardedReady(bool ready) {

@@ -29,7 +29,7 @@ enum class AdOutcome {
 /// over everything, each marked as such, and never goes to the network. Every event comes in a later frame, never
 /// inside the call that caused it; a video's reward comes before its close; every show that was asked for ends in a
 /// close or a failure. A test or a playtest scripts outcomes; otherwise the player closes or skips on the screen.
-/// The app owns it.
+/// While the banner is up, its height is the screen's bottom inset. The app owns it.
 ///
 ///     Advertising& ads = Advertising::Get();
 ///     ads.onRewarded.Add(this, &Offer::Pay);
@@ -40,7 +40,7 @@ public:
 
     static Advertising& Get();
     /// Initialises itself.
-    Advertising() { Initialize(); }
+    Advertising();
     ~Advertising() override;
 
     /// Takes a frame; afterwards `onInitialized`. Only the first call counts.
@@ -97,6 +97,8 @@ private:
     void Open(AdKind kind, const std::string& placement);
     void Close(AdKind kind);
     void BuildBanner();
+    /// Keeps the screen's bottom inset at the height of the banner while it is shown.
+    void ReserveBannerSpace();
 
     Ref<SceneObject> _screen;
     Ref<Button> _dismiss;

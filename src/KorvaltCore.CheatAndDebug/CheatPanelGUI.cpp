@@ -51,7 +51,9 @@ void CheatPanelGUI::OnGUI() {
     const float scale = float(Screen::width()) / _layout.designWidth * _layout.multScale;
     gui.SetScale(scale);
     const float width = _layout.designWidth / _layout.multScale - _layout.marginRight - _layout.marginLeft;
-    const float height = float(Screen::height()) / scale - _layout.marginBottom - _layout.marginTop;
+    // The bottom margin grows to keep the panel clear of an advertising banner.
+    const float marginBottom = std::max(_layout.marginBottom, Screen::openArea().min().y / scale);
+    const float height = float(Screen::height()) / scale - marginBottom - _layout.marginTop;
     gui.Group({{_layout.marginLeft, _layout.marginTop}, {width, height}}, [&] { DrawPanel(width, height); });
 }
 

@@ -12,6 +12,7 @@ void FPSDisplay::Describe(Fields& fields) {
     fields("align", align);
     fields("_padding", _padding);
     fields("_color", _color);
+    fields("_plate", _plate);
     fields("_msec", _msec);
     fields("_metrics", _metrics);
 }
@@ -29,7 +30,7 @@ void FPSDisplay::Awake() {
     } else if (row == 2) {
         _rect.position.y += float(height - h);
     }
-    _style = {.fontSize = float(h), .color = _color, .alignment = align};
+    _style = {.fontSize = float(h), .color = _color, .alignment = align, .plate = _plate};
     DebugGui::Get().Listen({this, &FPSDisplay::OnGui});
 }
 

@@ -25,6 +25,8 @@ private:
 
     int _padding = 0;
     Color _color;
+    /// Behind the digits, so that they read over a pale floor as well as a dark one.
+    std::optional<Color> _plate = Color::Hex(0x10121C, 0.7f);
     bool _msec = false;    // not used
     bool _metrics = false; // not used
 

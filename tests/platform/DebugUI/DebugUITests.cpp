@@ -3,6 +3,7 @@
 #include "DebugUI/LogConsole.h"
 #include "Host/OffscreenDisplay.h"
 #include "Input/Input.h"
+#include "Rendering/Screen.h"
 #include "TestSupport/AppTest.h"
 
 namespace {
@@ -79,6 +80,66 @@ TEST_F(DebugUITest, PanelTakesItsOwnPressesScrollsAndIsDrawn) {
     EXPECT_THAT(clicked, testing::ElementsAre(1, 9));
 }
 
+TEST_F(DebugUITest, ALaterListenerLiesOverAnEarlierOneAndTakesThePressesThere) {
+    DebugGui& gui = DebugGui::Get();
+    std::vector<std::string> clicked;
+    Vector2 scroll;
+    // The lower panel scrolls, so its buttons lie in a view of their own.
+    gui.Listen({this, [&] {
+                    gui.Panel({{0, 0}, {540, 600}}, "Lower");
+                    gui.Group({{10, 40}, {520, 500}}, [&] {
+                        gui.ScrollView({520, 500}, scroll, 20, [&] {
+                            for (const char* name : {"Covered", "Free"}) {
+                                if (gui.Button(name)) {
+                                    clicked.emplace_back(name);
+                                }
+                            }
+                        });
+                    });
+                }});
+    gui.Listen({this, [&] {
+                    if (gui.Button({{300, 0}, {240, 80}}, "Upper")) {
+                        clicked.emplace_back("Upper");
+                    }
+                    gui.Panel({{0, 0}, {540, 80}}, "");
+                }});
+    Step(2);
+    const Rect covered = PlaceOf("Covered");
+    const Rect free = PlaceOf("Free");
+    ASSERT_GE(covered.min().y, PlaceOf("Upper").min().y) << "under the upper panel";
+
+    OffscreenDisplay display;
+    const auto picture = display.Capture();
+    const auto pixel = [&](Vector2 at) { return picture->GetPixel(int(at.x), int(at.y)); };
+    EXPECT_GT(pixel(free.center()).b, pixel(free.center()).r + 0.1f);
+    EXPECT_LT(pixel(covered.center()).b, pixel(free.center()).b - 0.2f) << "the upper panel hides the lower button";
+
+    Tap(covered.center());
+    Tap(PlaceOf("Upper").center());
+    Tap(free.center());
+    EXPECT_THAT(clicked, testing::ElementsAre("Upper", "Free"));
+}
+
+TEST_F(DebugUITest, ALabelCanStandOnAPlateThatReadsOverAPalePicture) {
+    Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {"backgroundColor": "#F2E6C8"}}})");
+    DebugGui& gui = DebugGui::Get();
+    gui.Listen({this, [&] {
+                    gui.Label({{0, 0}, {270, 100}}, "88", {.fontSize = 30, .color = Colors::White});
+                    gui.Label({{270, 0}, {270, 100}}, "99",
+                              {.fontSize = 30, .color = Colors::White, .plate = Color::Hex(0x10121C)});
+                }});
+    Step(2);
+    OffscreenDisplay display;
+    const auto picture = display.Capture();
+    for (const auto& [text, dark] : {std::pair{"88", false}, std::pair{"99", true}}) {
+        SCOPED_TRACE(text);
+        // Just left of the first digit, where only a plate can be.
+        const Rect place = PlaceOf(text);
+        const Color beside = picture->GetPixel(int(place.min().x) - 3, int(place.center().y));
+        EXPECT_EQ(beside.r < 0.2f, dark);
+    }
+}
+
 TEST_F(DebugUITest, AListenerThatThrowsLeavesTheOthersWorking) {
     DebugGui& gui = DebugGui::Get();
     Vector2 scroll;
@@ -107,6 +168,7 @@ TEST_F(DebugUITest, ConsoleRunsWhatIsTypedAndShowsTheLog) {
     Tap(PlaceOf("").center());
     Type("repeat \"a b\" 4");
     Type("\n");
+    PlaceOf("> repeat \"a b\" 4");
     PlaceOf("Returned: 12");
 
     for (const char* line : {"repeat a", "repeat a b", "repeat a 1.5"}) {
@@ -116,6 +178,25 @@ TEST_F(DebugUITest, ConsoleRunsWhatIsTypedAndShowsTheLog) {
     ConsoleCommands::Get().Remove("repeat");
     ConsoleCommands::Get().Execute("repeat a 1");
     EXPECT_EQ(CountLogged("Unknown command: repeat"), 1);
+}
+
+TEST_F(DebugUITest, TheConsoleKeepsAboveWhatCoversTheBottomOfTheScreen) {
+    Spawn(R"({"components": {"LogConsole": {}}})");
+    for (int line = 0; line < 40; ++line) {
+        Log::Info("Line {}", line);
+    }
+    for (const float inset : {0.0f, 150.0f}) {
+        SCOPED_TRACE(inset);
+        Screen::SetBottomInset(inset);
+        Step(2);
+        const auto controls = DebugGui::Get().controls();
+        const float bottom =
+            std::ranges::min(controls, {}, [](const auto& control) { return control.place.min().y; }).place.min().y;
+        // The newest line is in sight, just above the inset.
+        EXPECT_GE(PlaceOf("Line 39").min().y, inset);
+        EXPECT_NEAR(bottom, inset, 30);
+        EXPECT_LE(PlaceOf("Console").max().y, Screen::size().y);
+    }
 }
 
 }

@@ -1,4 +1,5 @@
 #include "Core/Delay.h"
+#include "Rendering/Screen.h"
 #include "Services/Advertising.h"
 #include "Services/Analytics.h"
 #include "Services/Http.h"
@@ -215,6 +216,28 @@ TEST_F(OutsideServicesTest, ABannerShowsOnceLoadedAndRetriesAreTheCallersChoice)
     EXPECT_TRUE(ads.isBannerShown());
     ads.HideBanner();
     EXPECT_FALSE(ads.isBannerShown());
+}
+
+TEST_F(OutsideServicesTest, TheBannerCoversTheBottomOfTheScreenWhileItIsShown) {
+    Advertising& ads = Advertising::Get();
+    Step();
+    EXPECT_EQ(Screen::bottomInset(), 0);
+    ads.LoadBanner();
+    Step();
+    // 150 units on a canvas laid out for 1080 pixels across.
+    EXPECT_FLOAT_EQ(Screen::bottomInset(), 75);
+    EXPECT_FLOAT_EQ(Screen::openArea().min().y, 75);
+    Screen::Resize({1080, 1920}, Rect{{0, 100}, {1080, 1700}});
+    EXPECT_FLOAT_EQ(Screen::bottomInset(), 150);
+    EXPECT_FLOAT_EQ(Screen::openArea().min().y, 150);
+    EXPECT_FLOAT_EQ(Screen::openArea().max().y, 1800);
+    ads.HideBanner();
+    EXPECT_EQ(Screen::bottomInset(), 0);
+    EXPECT_FLOAT_EQ(Screen::openArea().min().y, 100) << "the safe area";
+    ads.ShowBanner();
+    EXPECT_FLOAT_EQ(Screen::bottomInset(), 150);
+    ads.DestroyBanner();
+    EXPECT_EQ(Screen::bottomInset(), 0);
 }
 
 TEST_F(OutsideServicesTest, AnalyticsLinesStayUnderTheirCap) {
