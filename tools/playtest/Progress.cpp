@@ -121,12 +121,15 @@ void PeopleWatch::Update(double now) {
     for (AssistantCharacterView* view : Scenes::Get().FindComponents<AssistantCharacterView>()) {
         auto known = std::ranges::find_if(_assistants, [&](const Assistant& each) { return each.view.get() == view; });
         if (known == _assistants.end()) {
-            _assistants.push_back({.view = view, .hiredAt = now, .carried = Carried(*view)});
+            _assistants.push_back({.view = view, .hiredAt = now, .carried = Carried(*view), .deliveredAt = now});
             continue;
         }
         // Crates leave an assistant's hands only into a slot.
         const int carried = Carried(*view);
-        known->delivered += std::max(0, known->carried - carried);
+        if (carried < known->carried) {
+            known->delivered += known->carried - carried;
+            known->deliveredAt = now;
+        }
         known->carried = carried;
     }
 
@@ -148,6 +151,29 @@ void PeopleWatch::Update(double now) {
         seen.emplace(view, visitor);
     }
     _visitors = std::move(seen);
+}
+
+void PeopleWatch::TraceAssistants(double now) const {
+    for (std::size_t index = 0; index < _assistants.size(); ++index) {
+        const Assistant& assistant = _assistants[index];
+        if (!assistant.view) {
+            continue;
+        }
+        const PathAgent& agent = *assistant.view->pathAgent();
+        const Vector3 at = assistant.view->transform()->position();
+        const Vector3 to = agent.destination();
+        std::string held;
+        if (const auto* hands = assistant.view->GetComponentInChildren<InteractorCharacterHandsProductsCarrier>()) {
+            for (const auto& product : hands->products()) {
+                held += " " + product->id();
+            }
+        }
+        fmt::print(stderr,
+                   "{:7.1f}s assistant {} at ({:5.1f}, {:5.1f}) to ({:5.1f}, {:5.1f}){}{} holds{} delivered {} last "
+                   "{:.0f}s ago\n",
+                   now, index, at.x, at.z, to.x, to.z, agent.reachedDestination() ? " reached" : "",
+                   agent.canMove ? "" : " halted", held, assistant.delivered, now - assistant.deliveredAt);
+    }
 }
 
 std::vector<int> PeopleWatch::deliveries() const {

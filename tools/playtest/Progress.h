@@ -34,6 +34,8 @@ public:
     static constexpr double DeliverWithinSeconds = 120;
 
     void Update(double now);
+    /// Prints where each assistant stands and goes, what it holds and how long ago it last delivered.
+    void TraceAssistants(double now) const;
 
     /// Crates delivered by each assistant, in the order they were hired.
     std::vector<int> deliveries() const;
@@ -49,6 +51,7 @@ private:
         double hiredAt = 0;
         int carried = 0;
         int delivered = 0;
+        double deliveredAt = 0;
     };
     struct Visitor {
         Vector3 at;

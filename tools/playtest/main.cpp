@@ -679,6 +679,9 @@ int Play(const Options& options) {
         if (Time::frameCount() % 30 == 0) {
             people.Update(now);
         }
+        if (options.trace && Time::frameCount() % 600 == 0) {
+            people.TraceAssistants(now);
+        }
         if (options.until == Goal::Complete && Time::frameCount() % 60 == 0) {
             const auto left = Playtest::LeftToBuy();
             if (options.trace && Time::frameCount() % 1800 == 0) {

@@ -84,6 +84,37 @@ TEST_F(AssistantsTest, AHiredAssistantBringsCratesFromTheStorageToOpenEmptySlots
 
 }
 
+TEST_F(AssistantsTest, AnAssistantTakesOnlyItsRoomsCratesThoughAnotherRoomsPalletReachesItsStorage) {
+    // A pallet of bedroom crates just behind the living room's storage, within reach of whoever stands at it.
+    WriteContent("StrayCratesLevel", R"({"template": "AssistantsLevel", "overrides": {"Storages": {"children": [
+        {"name": "BedroomCrates", "position": [0, 0, 1.6], "template": "Templates/Storages/CrateStorage",
+         "with": {"product": "Configs/Products/BedroomCrate", "spawnTime": 0.5}}]}}})");
+    WriteContent("Settings/StoryLevels",
+                 R"({"type": "SimpleStoryLevelsCollection", "_levelsRef": ["StrayCratesLevel"]})");
+    WriteContent("Settings/ProductsSettings", R"({"type": "ProductsSettings",
+        "dataConfigs": ["Configs/Products/LivingRoomCrate", "Configs/Products/BedroomCrate"]})");
+    BootStore();
+    Buy(Find<UnitView>("Rooms/LivingRoom/Exhibitions/Lamps"));
+    ASSERT_TRUE(RunUntil([&] { return lamp()->isActive; }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return Find<LimitedProductStorage>("Storages/BedroomCrates")->count() == 4; }, 5s));
+    Hire();
+    const Ref<AssistantCharacterView> assistant = hiring().assistants().front();
+    const ProductsCarriersController& hands =
+        *Resolve<InteractorCharactersCollection>()->GetModel(assistant)->productsCarriersController;
+    const auto* bedroomCrate = Resources::Load<ProductDataConfig>("Configs/Products/BedroomCrate");
+
+    // Crates that no slot of its room takes would stay in its hands for ever.
+    bool tookStrayCrate = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            tookStrayCrate |= hands.IsCarryingProduct(bedroomCrate);
+            return slot(0, 0)->model->IsFilled() && lamp()->model->IsFilled();
+        },
+        40s));
+    RunFor(2s);
+    EXPECT_FALSE(tookStrayCrate || hands.IsCarryingProduct(bedroomCrate));
+}
+
 TEST_F(AssistantsTest, AnAssistantBoundForASlotWhoseTierIsSwappedWaitsForTheSwapAndFillsTheNewTier) {
     BootStore();
     Buy(slot(0, 1));

@@ -118,7 +118,8 @@ void ProductsCarriersController::DispatchMax(const ProductsCarrier* carrier) {
 }
 
 void ProductsCarriersController::OnStorageInteract(InteractorCharacterModel* character, ProductStorage* storage) {
-    ProductsCarrier* carrier = interactor == character ? GetCarrier(storage->dataConfig()) : nullptr;
+    ProductsCarrier* carrier =
+        interactor == character && Takes(storage->dataConfig()) ? GetCarrier(storage->dataConfig()) : nullptr;
     if (!carrier) {
         return;
     }
@@ -133,6 +134,11 @@ void ProductsCarriersController::OnStorageInteract(InteractorCharacterModel* cha
     } else if (storage->interactItem()->repeatable()) {
         TakeOne(storage, carrier);
     }
+}
+
+bool ProductsCarriersController::Takes(const ProductDataConfig* dataConfig) const {
+    return takenFromStorages.empty() ||
+           std::ranges::any_of(takenFromStorages, [&](const auto& kind) { return kind->id == dataConfig->id; });
 }
 
 void ProductsCarriersController::OnStorageStopInteraction(InteractorCharacterModel* character,

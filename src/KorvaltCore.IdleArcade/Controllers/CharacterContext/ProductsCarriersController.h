@@ -45,10 +45,13 @@ public:
     std::vector<Ref<ProductsCarrier>> productCarriers;
     TheSignal<> onChange;
     bool allowDispatchMax = true;
+    /// The kinds that the character takes from a storage it stands at; empty for every kind its carriers accept.
+    ProductKinds takenFromStorages;
 
 private:
     void OnStorageInteract(InteractorCharacterModel* character, ProductStorage* storage);
     void OnStorageStopInteraction(InteractorCharacterModel* character, ProductStorage* storage);
+    bool Takes(const ProductDataConfig* dataConfig) const;
     void TakeOne(Ref<ProductStorage> storage, Ref<ProductsCarrier> carrier);
     Routine TakeContinuously(Ref<ProductStorage> storage, Ref<ProductsCarrier> carrier);
     bool StopTaking(ProductStorage* storage);

@@ -155,6 +155,9 @@ Routine AssistantsWorkController::Work(Ref<AssistantCharacterView> assistantView
     ProductsCarriersController& carriers =
         *interactorCharactersCollection->GetModel(assistantView)->productsCarriersController;
     carriers.allowDispatchMax = false; // full hands are no news from an assistant
+    // Its hands could hold any of the store's crates, and the storages of other rooms lie on its ways: crates taken
+    // there fit none of its room's slots, and it would carry them about for ever.
+    carriers.takenFromStorages = {productDataConfig};
     // No crate in an assistant's hands is an obstacle for whoever walks into it: each is switched off as it comes, not
     // only the one on top, or the player is caught in the panels of the stack.
     carriers.onChange.On(assistantView.get(), [this, &carriers] {
