@@ -1,6 +1,9 @@
 #include "Progress.h"
 
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
+#include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsSpawnController.h"
+#include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsWorkController.h"
+#include "GameCore.GameScene/LevelItems/AssistantsHireSpotView.h"
 #include "GameCore.GameScene/LevelItems/Characters/AssistantCharacterView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
@@ -118,19 +121,51 @@ std::string Describe(const std::map<std::string, int>& left) {
 }
 
 void PeopleWatch::Update(double now) {
-    for (AssistantCharacterView* view : Scenes::Get().FindComponents<AssistantCharacterView>()) {
-        auto known = std::ranges::find_if(_assistants, [&](const Assistant& each) { return each.view.get() == view; });
-        if (known == _assistants.end()) {
-            _assistants.push_back({.view = view, .hiredAt = now, .carried = Carried(*view), .deliveredAt = now});
+    const double seconds = now - std::exchange(_updatedAt, now);
+    for (const auto* hireSpot : Scenes::Get().FindComponents<AssistantsHireSpotView>(true)) {
+        auto* context = hireSpot->GetComponentInParent<Context>();
+        auto* hiring = context ? context->container().TryResolve<AssistantsSpawnController>() : nullptr;
+        auto* work = context ? context->container().TryResolve<AssistantsWorkController>() : nullptr;
+        if (!hiring || !work) {
             continue;
         }
-        // Crates leave an assistant's hands only into a slot.
-        const int carried = Carried(*view);
-        if (carried < known->carried) {
-            known->delivered += known->carried - carried;
-            known->deliveredAt = now;
+        const bool slotToFill = work->HasSlotToFill();
+        const bool cratesInStorage = work->GetProductStorage() != nullptr;
+        for (const Ref<AssistantCharacterView>& view : hiring->assistants()) {
+            if (!view) {
+                continue;
+            }
+            auto known = std::ranges::find_if(_assistants, [&](const Assistant& each) { return each.view == view; });
+            if (known == _assistants.end()) {
+                _assistants.push_back({.view = view, .carried = Carried(*view), .deliveredAt = now});
+                continue;
+            }
+            // Crates leave an assistant's hands only into a slot.
+            const int carried = Carried(*view);
+            if (carried < known->carried) {
+                known->delivered += known->carried - carried;
+                known->deliveredAt = now;
+                known->workingSeconds = 0;
+            } else if (known->hasWork) {
+                known->workingSeconds += seconds;
+            }
+            known->carried = carried;
+            const auto* hands = view->GetComponentInChildren<InteractorCharacterHandsProductsCarrier>();
+            const bool holdsStray = hands && std::ranges::any_of(hands->products(), [&](const auto& product) {
+                                        return product && product->id() != work->crate()->id;
+                                    });
+            known->strayCrateSeconds = holdsStray ? known->strayCrateSeconds + seconds : 0;
+            known->hasWork = slotToFill && (carried > 0 || cratesInStorage);
+            if (!known->stalled &&
+                (known->workingSeconds >= DeliverWithinSeconds || known->strayCrateSeconds >= DeliverWithinSeconds)) {
+                known->stalled = true;
+                const Vector3 at = view->transform()->position();
+                Log::Warning("An assistant at ({:.1f}, {:.1f}) has {} for {:.0f} s.", at.x, at.z,
+                             holdsStray ? "held a crate that none of its slots takes"
+                                        : "had work and delivered nothing",
+                             std::max(known->workingSeconds, known->strayCrateSeconds));
+            }
         }
-        known->carried = carried;
     }
 
     std::map<const VisitorCharacterView*, Visitor> seen;
@@ -146,7 +181,11 @@ void PeopleWatch::Update(double now) {
         if (!visitor.stuck && now - visitor.movedAt > StuckSeconds) {
             visitor.stuck = true;
             ++_stuckVisitors;
-            Log::Warning("A visitor has stood at ({:.1f}, {:.1f}) for {:.0f} s.", at.x, at.z, now - visitor.movedAt);
+            const PathAgent& agent = *view->pathAgent();
+            Log::Warning(
+                "A visitor has stood at ({:.1f}, {:.1f}) for {:.0f} s, at {:.0f} s, bound for ({:.1f}, {:.1f}){}{}.",
+                at.x, at.z, now - visitor.movedAt, now, agent.destination().x, agent.destination().z,
+                agent.reachedDestination() ? ", there" : "", agent.canMove ? "" : ", halted");
         }
         seen.emplace(view, visitor);
     }
@@ -170,9 +209,10 @@ void PeopleWatch::TraceAssistants(double now) const {
         }
         fmt::print(stderr,
                    "{:7.1f}s assistant {} at ({:5.1f}, {:5.1f}) to ({:5.1f}, {:5.1f}){}{} holds{} delivered {} last "
-                   "{:.0f}s ago\n",
+                   "{:.0f}s ago{}\n",
                    now, index, at.x, at.z, to.x, to.z, agent.reachedDestination() ? " reached" : "",
-                   agent.canMove ? "" : " halted", held, assistant.delivered, now - assistant.deliveredAt);
+                   agent.canMove ? "" : " halted", held, assistant.delivered, now - assistant.deliveredAt,
+                   assistant.hasWork ? fmt::format(", has work for {:.0f}s", assistant.workingSeconds) : ", no work");
     }
 }
 
@@ -186,14 +226,14 @@ std::vector<int> PeopleWatch::deliveries() const {
 }
 
 int PeopleWatch::waitingForFirstDelivery() const {
-    return static_cast<int>(std::ranges::count_if(
-        _assistants, [](const Assistant& assistant) { return assistant.view && assistant.delivered == 0; }));
+    return static_cast<int>(std::ranges::count_if(_assistants, [](const Assistant& assistant) {
+        return assistant.view && assistant.delivered == 0 && assistant.hasWork;
+    }));
 }
 
-int PeopleWatch::idleAssistants(double now) const {
-    return static_cast<int>(std::ranges::count_if(_assistants, [&](const Assistant& assistant) {
-        return assistant.view && assistant.delivered == 0 && now - assistant.hiredAt >= DeliverWithinSeconds;
-    }));
+int PeopleWatch::stalledAssistants() const {
+    return static_cast<int>(
+        std::ranges::count_if(_assistants, [](const Assistant& assistant) { return assistant.stalled; }));
 }
 
 }

@@ -24,13 +24,15 @@ std::string Describe(const std::map<std::string, int>& left);
 /// The levels bought so far of the upgrades sold in the upgrades dialogs of the store's mats, all together.
 int MatUpgradeLevels();
 
-/// Watches the people that the game walks: counts the crates each hired assistant delivers, and finds visitors who
-/// have stood in one place for a long time.
+/// Watches the people that the game walks: counts the crates each hired assistant delivers, finds assistants that
+/// bring nothing though they have work, and visitors who have stood in one place for a long time.
 class PeopleWatch {
 public:
     /// A visitor who has not moved for this long is stuck; waiting in a line or at a slot takes far less.
     static constexpr double StuckSeconds = 120;
-    /// An assistant hired this long ago has had time to deliver.
+    /// An assistant that has had work this long without delivering a crate is stalled. It has work while its room has
+    /// an open empty slot and a crate for it is in its hands or in a storage; a room whose slots are all full or not
+    /// bought, or whose storages are empty, leaves it idle with good reason.
     static constexpr double DeliverWithinSeconds = 120;
 
     void Update(double now);
@@ -39,19 +41,25 @@ public:
 
     /// Crates delivered by each assistant, in the order they were hired.
     std::vector<int> deliveries() const;
-    /// Assistants still in the store, hired long enough ago, that have delivered nothing.
-    int idleAssistants(double now) const;
-    /// Assistants still in the store that have delivered nothing yet, however recently hired.
+    /// Assistants that have had work for a while and delivered nothing meanwhile, or held a crate that none of their
+    /// room's slots takes; each counts once.
+    int stalledAssistants() const;
+    /// Assistants still in the store that have work and have delivered nothing yet, however recently hired.
     int waitingForFirstDelivery() const;
     int stuckVisitors() const { return _stuckVisitors; }
 
 private:
     struct Assistant {
         Ref<GameCore::GameScene::AssistantCharacterView> view;
-        double hiredAt = 0;
         int carried = 0;
         int delivered = 0;
         double deliveredAt = 0;
+        bool hasWork = false;
+        /// Time with work to do since the last delivery.
+        double workingSeconds = 0;
+        /// Time spent holding a crate that fits none of its room's slots.
+        double strayCrateSeconds = 0;
+        bool stalled = false;
     };
     struct Visitor {
         Vector3 at;
@@ -60,6 +68,7 @@ private:
     };
 
     std::vector<Assistant> _assistants;
+    double _updatedAt = 0;
     std::map<const KorvaltCore::IdleArcade::VisitorCharacterView*, Visitor> _visitors;
     int _stuckVisitors = 0;
 };

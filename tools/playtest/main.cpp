@@ -691,7 +691,8 @@ int Play(const Options& options) {
                 milestone("complete");
                 tally.completeSeconds = now;
             }
-            // The last assistants hired are given a while to bring their first crates before the run ends.
+            // The last assistants hired are given a while to bring their first crates before the run ends, if they have
+            // work.
             constexpr double FirstDeliverySeconds = 300;
             if (tally.completeSeconds &&
                 (people.waitingForFirstDelivery() == 0 || now - *tally.completeSeconds > FirstDeliverySeconds)) {
@@ -739,13 +740,13 @@ int Play(const Options& options) {
     if (display) {
         line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {})", tally.maxDrawCalls, tally.maxTriangles);
     }
-    // Every hired assistant must have delivered, and no visitor may have got stuck.
-    const int idleAssistants = people.idleAssistants(gameSeconds);
-    fmt::print(stderr, "assistants delivered [{}], {} idle; {} visitors stuck; left to buy: {}\n",
-               fmt::join(people.deliveries(), ", "), idleAssistants, people.stuckVisitors(),
+    // No assistant may stand about with work to do, and no visitor may have got stuck.
+    const int stalledAssistants = people.stalledAssistants();
+    fmt::print(stderr, "assistants delivered [{}], {} stalled; {} visitors stuck; left to buy: {}\n",
+               fmt::join(people.deliveries(), ", "), stalledAssistants, people.stuckVisitors(),
                LevelRunning() ? Playtest::Describe(Playtest::LeftToBuy()) : "?");
     fmt::print("{}}}\n", line);
-    const bool peopleWell = idleAssistants == 0 && people.stuckVisitors() == 0;
+    const bool peopleWell = stalledAssistants == 0 && people.stuckVisitors() == 0;
     return tally.reached && tally.errors == 0 && tally.outOfTurn.empty() && peopleWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -93,7 +93,7 @@ bool AssistantsWorkController::IsSlotValid(const ExhibitionSlotUnitView* slot) {
            slot->collectingController && slot->collectingController->allowToCollect;
 }
 
-ExhibitionSlotUnitView* AssistantsWorkController::GetSlot() {
+ExhibitionStages* AssistantsWorkController::GetEmptiestStages() const {
     ExhibitionStages* emptiest = nullptr;
     int emptiestFilled = 0;
     for (const Ref<ExhibitionStages>& stages : _stages) {
@@ -118,6 +118,11 @@ ExhibitionSlotUnitView* AssistantsWorkController::GetSlot() {
             emptiestFilled = filled;
         }
     }
+    return emptiest;
+}
+
+ExhibitionSlotUnitView* AssistantsWorkController::GetSlot() {
+    const ExhibitionStages* emptiest = GetEmptiestStages();
     if (!emptiest) {
         return nullptr;
     }

@@ -35,6 +35,10 @@ public:
     ProductStorageUnitView* GetProductStorage() const;
     /// A random empty opened slot of the exhibition whose first shown tier has the fewest filled slots, or null.
     ExhibitionSlotUnitView* GetSlot();
+    /// Whether the room has an open empty slot that takes a crate now; if not, its assistants have nothing to bring.
+    bool HasSlotToFill() const { return GetEmptiestStages() != nullptr; }
+    /// The crate that this room's assistants carry.
+    const ProductDataConfig* crate() const { return productDataConfig; }
 
 private:
     /// Where one assistant is taking its crates; a tier swap under it moves it on to the new tier.
@@ -45,6 +49,8 @@ private:
 
     static bool IsProductStorageValid(const ProductStorageUnitView* storage);
     static bool IsSlotValid(const ExhibitionSlotUnitView* slot);
+    /// The exhibition whose first shown tier has the fewest filled slots, of those with room for a crate, or null.
+    ExhibitionStages* GetEmptiestStages() const;
 
     Routine Work(Ref<AssistantCharacterView> assistantView);
     Routine MoveToStorage(Ref<AssistantCharacterView> assistantView);
