@@ -162,8 +162,8 @@ std::string_view NameOf(Errand::Kind kind) {
     return "?";
 }
 
-Player::Player(std::uint64_t seed, bool chaos)
-    : _tutorial(std::make_unique<TutorialGuide>()), _random(seed), _chaos(chaos) {}
+Player::Player(std::uint64_t seed, bool chaos, bool fetchesCrates)
+    : _tutorial(std::make_unique<TutorialGuide>()), _random(seed), _chaos(chaos), _fetchesCrates(fetchesCrates) {}
 
 Player::~Player() = default;
 
@@ -247,7 +247,7 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
     }
     const auto storageSpot = [](LimitedProductStorage* storage) { return SpotOf(*storage->interactItem()); };
     if (const auto nearest = Nearest(at, stocked, storageSpot);
-        nearest && carried < CarryCapacity(*player) && !emptySlots.empty()) {
+        nearest && _fetchesCrates && carried < CarryCapacity(*player) && !emptySlots.empty()) {
         return {Errand::Kind::Load, storageSpot(*nearest), true};
     }
 

@@ -38,7 +38,8 @@ std::string_view NameOf(Errand::Kind kind);
 /// errand and a way there, then drags a finger, and lifts it when it arrives.
 class Player {
 public:
-    Player(std::uint64_t seed, bool chaos);
+    /// Without `fetchesCrates` it takes no crates from the storages, and leaves the slots to the assistants.
+    Player(std::uint64_t seed, bool chaos, bool fetchesCrates = true);
     ~Player();
 
     /// Queues this frame's pointer input, knowing how many visitors wait at the desk. Returns the errand it is on.
@@ -95,6 +96,7 @@ private:
     Vector2 _anchor;
     std::mt19937_64 _random;
     bool _chaos = false;
+    bool _fetchesCrates = true;
     Ref<KorvaltCore::IdleArcade::MainCharacterView> _player;
     bool _screenBusy = false;
     int _framesSinceLook = 0;

@@ -3,6 +3,7 @@
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
 #include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsSpawnController.h"
 #include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsWorkController.h"
+#include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
 #include "GameCore.GameScene/LevelItems/AssistantsHireSpotView.h"
 #include "GameCore.GameScene/LevelItems/Characters/AssistantCharacterView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
@@ -168,23 +169,31 @@ void PeopleWatch::Update(double now) {
         }
     }
 
+    // A visitor waits where it stands until some furniture is there to choose: that time does not count.
+    const auto* goods = KorvaltCore::Game::LevelManager::instance()
+                            .sceneContext()
+                            ->container()
+                            .TryResolve<ExhibitionSlotSelectController>();
+    const bool forSale = !goods || goods->IsThereSlotThatCanBeSelected();
     std::map<const VisitorCharacterView*, Visitor> seen;
     for (const VisitorCharacterView* view : Scenes::Get().FindComponents<VisitorCharacterView>()) {
         const Vector3 at = view->transform()->position();
-        Visitor visitor{.at = at, .movedAt = now};
+        Visitor visitor{.at = at};
         if (const auto known = _visitors.find(view); known != _visitors.end()) {
             visitor = known->second;
             if (glm::distance(visitor.at, at) > MovedMetres) {
-                visitor = {.at = at, .movedAt = now, .stuck = visitor.stuck};
+                visitor = {.at = at, .stuck = visitor.stuck};
+            } else if (forSale) {
+                visitor.stoodSeconds += seconds;
             }
         }
-        if (!visitor.stuck && now - visitor.movedAt > StuckSeconds) {
+        if (!visitor.stuck && visitor.stoodSeconds > StuckSeconds) {
             visitor.stuck = true;
             ++_stuckVisitors;
             const PathAgent& agent = *view->pathAgent();
             Log::Warning(
                 "A visitor has stood at ({:.1f}, {:.1f}) for {:.0f} s, at {:.0f} s, bound for ({:.1f}, {:.1f}){}{}.",
-                at.x, at.z, now - visitor.movedAt, now, agent.destination().x, agent.destination().z,
+                at.x, at.z, visitor.stoodSeconds, now, agent.destination().x, agent.destination().z,
                 agent.reachedDestination() ? ", there" : "", agent.canMove ? "" : ", halted");
         }
         seen.emplace(view, visitor);

@@ -28,7 +28,8 @@ int MatUpgradeLevels();
 /// bring nothing though they have work, and visitors who have stood in one place for a long time.
 class PeopleWatch {
 public:
-    /// A visitor who has not moved for this long is stuck; waiting in a line or at a slot takes far less.
+    /// A visitor who has not moved for this long, while the store had furniture to choose, is stuck; waiting in a
+    /// line or at a slot takes far less.
     static constexpr double StuckSeconds = 120;
     /// An assistant that has had work this long without delivering a crate is stalled. It has work while its room has
     /// an open empty slot and a crate for it is in its hands or in a storage; a room whose slots are all full or not
@@ -63,7 +64,7 @@ private:
     };
     struct Visitor {
         Vector3 at;
-        double movedAt = 0;
+        double stoodSeconds = 0;
         bool stuck = false;
     };
 

@@ -73,6 +73,7 @@ struct Options {
     double minutes = 10;
     bool chaos = false;
     bool trace = false;
+    bool fetchCrates = true;
     /// Tutorial steps at which to quit and start again, each once, in this order.
     std::vector<int> restartAtSteps;
     bool printPurchases = false;
@@ -502,7 +503,7 @@ int Play(const Options& options) {
         display = std::make_unique<OffscreenDisplay>();
     }
     RunningGame game(options, tally, display.get());
-    auto player = std::make_unique<Playtest::Player>(options.seed, options.chaos);
+    auto player = std::make_unique<Playtest::Player>(options.seed, options.chaos, options.fetchCrates);
     Playtest::PeopleWatch people;
     std::set<std::string> shot;
     const auto milestone = [&](const std::string& name) {
@@ -528,7 +529,7 @@ int Play(const Options& options) {
     const auto restart = [&] {
         game.Restart();
         player = std::make_unique<Playtest::Player>(options.seed + static_cast<std::uint64_t>(tally.restarts),
-                                                    options.chaos);
+                                                    options.chaos, options.fetchCrates);
         shownStep = 0;
         stepShot = true;
     };
@@ -773,6 +774,8 @@ int main(int argc, char** argv) try {
     parser.add_flag("--trace", options.trace, "Prints what the player is doing every two seconds");
     parser.add_flag("--chaos", options.chaos,
                     "Mixes in random steering, stray taps, stepping off mid-payment, frame hitches and restarts");
+    parser.add_flag("!--no-crates", options.fetchCrates,
+                    "Takes no crates from the storages, and leaves the slots to the assistants");
     parser.add_flag(
         "--print-purchases", options.printPurchases,
         "Lists what the save holds bought once the store opens, then prints each purchase once it is saved");
