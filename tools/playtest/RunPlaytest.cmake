@@ -4,9 +4,17 @@
 # EVENTS, a file of one event a line (its name, and its step or level after a colon), unless the analytics file
 # EVENTS_FILE beside the save begins with those events in that order; with TWICE, runs it again on another fresh save and fails unless
 # both runs end in the same state; with PLAY_FIRST, the arguments of a run that must succeed first on that save, so that
-# the run under test goes on from a game well under way.
+# the run under test goes on from a game well under way; with GROW, a command that writes the save first, given the
+# save's folder as its first argument.
 function(run_once folder out_hash)
     file(REMOVE_RECURSE ${folder})
+    if(DEFINED GROW)
+        list(POP_FRONT GROW command)
+        execute_process(COMMAND ${command} ${folder} ${GROW} RESULT_VARIABLE result ERROR_VARIABLE errors)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "could not write the save (${result}):\n${errors}")
+        endif()
+    endif()
     if(DEFINED PLAY_FIRST)
         execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${PLAY_FIRST}
             RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
