@@ -73,7 +73,8 @@ struct Options {
     double minutes = 10;
     bool chaos = false;
     bool trace = false;
-    bool fetchCrates = true;
+    /// The player leaves the crates to the assistants.
+    bool noCrates = false;
     /// Tutorial steps at which to quit and start again, each once, in this order.
     std::vector<int> restartAtSteps;
     bool printPurchases = false;
@@ -503,7 +504,7 @@ int Play(const Options& options) {
         display = std::make_unique<OffscreenDisplay>();
     }
     RunningGame game(options, tally, display.get());
-    auto player = std::make_unique<Playtest::Player>(options.seed, options.chaos, options.fetchCrates);
+    auto player = std::make_unique<Playtest::Player>(options.seed, options.chaos, !options.noCrates);
     Playtest::PeopleWatch people;
     std::set<std::string> shot;
     const auto milestone = [&](const std::string& name) {
@@ -529,7 +530,7 @@ int Play(const Options& options) {
     const auto restart = [&] {
         game.Restart();
         player = std::make_unique<Playtest::Player>(options.seed + static_cast<std::uint64_t>(tally.restarts),
-                                                    options.chaos, options.fetchCrates);
+                                                    options.chaos, !options.noCrates);
         shownStep = 0;
         stepShot = true;
     };
@@ -771,10 +772,11 @@ int main(int argc, char** argv) try {
         ->transform(CLI::CheckedTransformer(goals, CLI::ignore_case))
         ->option_text("start|first-sale|tutorial|complete");
     parser.add_option("--minutes", options.minutes, "Game time to play at most")->check(CLI::PositiveNumber);
-    parser.add_flag("--trace", options.trace, "Prints what the player is doing every two seconds");
+    parser.add_flag("--trace", options.trace,
+                    "Prints what the player is doing every two seconds, and the assistants every ten");
     parser.add_flag("--chaos", options.chaos,
                     "Mixes in random steering, stray taps, stepping off mid-payment, frame hitches and restarts");
-    parser.add_flag("!--no-crates", options.fetchCrates,
+    parser.add_flag("--no-crates", options.noCrates,
                     "Takes no crates from the storages, and leaves the slots to the assistants");
     parser.add_flag(
         "--print-purchases", options.printPurchases,
