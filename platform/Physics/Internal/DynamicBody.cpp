@@ -53,7 +53,8 @@ void DynamicBody::RemovePart(const ColliderProxy& part) {
 void DynamicBody::OnPartChanged(const ColliderProxy& part) {
     const Part& built = *std::ranges::find(_parts, &part, &Part::proxy);
     const Placement pose = LocalPoseOf(part);
-    _isChanged |= built.shape != part.shape || glm::distance(pose.position, built.localPose.position) > PartTolerance ||
+    _isChanged |= built.shape != part.shape || built.form != part.form ||
+                  glm::distance(pose.position, built.localPose.position) > PartTolerance ||
                   std::abs(glm::dot(pose.rotation, built.localPose.rotation)) < 1 - PartTolerance * PartTolerance;
 }
 
@@ -197,6 +198,7 @@ void DynamicBody::Build() {
     _massOffset = Vectors::Zero;
     for (Part& part : _parts) {
         part.shape = part.proxy->shape;
+        part.form = part.proxy->form;
         part.localPose = LocalPoseOf(*part.proxy);
         _massOffset += part.localPose.position / static_cast<float>(_parts.size());
     }

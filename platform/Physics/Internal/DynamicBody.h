@@ -41,6 +41,7 @@ private:
         ColliderProxy* proxy;
         /// As the body was built with.
         std::shared_ptr<btCollisionShape> shape;
+        ColliderShape form;
         Placement localPose;
     };
 
