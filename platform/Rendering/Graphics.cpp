@@ -86,12 +86,14 @@ void Graphics::Collect(const Camera* camera, Vector2Int size, bool isScreen) {
         CollectRenderers(*camera);
     }
     onCollect.Invoke(_queue);
-    // Behind an overlay that fills the screen, such as the loader's, the world would be drawn for nothing.
+    // Behind an overlay that fills the screen, such as the loader's, the world would be drawn for nothing; but the
+    // first time, it readies the driver's shaders while they take their time unseen, so that the world shows at once.
     const Rect screen{{0, 0}, Vector2(size)};
-    if (isScreen &&
+    if (isScreen && _worldDrawnOnScreen &&
         std::ranges::any_of(_queue.overlays(), [&](const auto& draw) { return draw.list->Hides(screen); })) {
         _queue.camera = nullptr;
     }
+    _worldDrawnOnScreen |= isScreen && _queue.camera;
     _queue.Sort();
 }
 

@@ -70,4 +70,5 @@ private:
     DrawQueue _queue;
     FrameStats _stats;
     int _boundsUpdates = 0;
+    bool _worldDrawnOnScreen = false;
 };

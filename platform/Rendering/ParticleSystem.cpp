@@ -4,6 +4,7 @@
 #include "Core/Time.h"
 #include "Rendering/Camera.h"
 #include "Rendering/DrawQueue.h"
+#include "Scene/SceneObject.h"
 #include "Scene/Transform.h"
 
 CONTENT_TYPE(ParticleSystem);
@@ -160,9 +161,7 @@ void ParticleSystem::LateUpdate() {
     }
     InvalidateBounds();
 
-    if (!_emitting && _particles.empty() && std::ranges::none_of(Family(true), [this](const ParticleSystem* other) {
-            return other != this && other->_playing;
-        })) {
+    if (!_emitting && _particles.empty() && !AnyOtherPlaying(*sceneObject())) {
         _playing = false;
         onStopped.Invoke();
     }
@@ -174,6 +173,23 @@ Bounds ParticleSystem::CalculateBounds() const {
         local.Encapsulate(Bounds{PositionOf(particle), Vector3(particle.size)});
     }
     return local.Transformed(transform()->localToWorld());
+}
+
+// Asked every frame while this system waits for the rest of its family, so it walks the tree rather than gathering.
+bool ParticleSystem::AnyOtherPlaying(const SceneObject& object) const {
+    for (const std::unique_ptr<Component>& component : object.components()) {
+        if (const auto* other = dynamic_cast<const ParticleSystem*>(component.get());
+            other && other != this && other->_playing) {
+            return true;
+        }
+    }
+    const Transform& node = *object.transform();
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (const SceneObject& child = *node.GetChild(i)->sceneObject(); child.activeSelf() && AnyOtherPlaying(child)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {

@@ -118,6 +118,8 @@ private:
     Bounds CalculateBounds() const override;
 
     std::vector<ParticleSystem*> Family(bool withChildren);
+    /// Whether another system on the object or its active children is still playing.
+    bool AnyOtherPlaying(const SceneObject& object) const;
     void Begin();
     void Emit(float deltaTime);
     void AddParticle();

@@ -16,14 +16,13 @@ namespace {
 
 using KorvaltCore::Game::LevelManager;
 
-constexpr float SettleSeconds = 0.1f;
-constexpr float FadeSeconds = 0.3f;
+constexpr float FadeSeconds = 0.2f;
 
 /// The framework's scene-change cover, which is up from the first frame until the level is ready.
-bool TransitionCoverUp() {
-    const auto* manager = Scenes::Get().FindComponent<KorvaltCore::Game::TransitionOverlayManager>();
-    const KorvaltCore::Game::TransitionOverlay* cover = manager ? manager->overlay() : nullptr;
-    return cover && cover->sceneObject()->activeSelf();
+KorvaltCore::Game::TransitionOverlay* TransitionCover() {
+    auto* manager = Scenes::Get().FindComponent<KorvaltCore::Game::TransitionOverlayManager>();
+    KorvaltCore::Game::TransitionOverlay* cover = manager ? manager->overlay() : nullptr;
+    return cover && cover->sceneObject()->activeSelf() ? cover : nullptr;
 }
 
 }
@@ -53,8 +52,9 @@ void LoadGameScene::SetProgress(float value) {
     _progress->SetValue(value);
 }
 
+// The loader has been drawn once by the time the load takes its first step, and the bar at each mark, so none of
+// the steps waits for more than what it needs.
 Routine LoadGameScene::RunLoad() {
-    co_await Seconds(SettleSeconds);
     const std::shared_ptr<SceneLoading> load =
         SceneLoading::Begin(std::string(KorvaltCore::Game::KCStr::GameScene), LoadSceneMode::Additive);
     load->allowActivation = false;
@@ -68,7 +68,6 @@ Routine LoadGameScene::RunLoad() {
         SetProgress(load->progress());
         co_await NextFrame();
     }
-    co_await Seconds(SettleSeconds);
 
     // From here only the game scene's interface takes touches, though the loader still covers it while it fades.
     if (_eventSystem) {
@@ -81,8 +80,14 @@ Routine LoadGameScene::RunLoad() {
 
     co_await Until([] { return LevelManager::initialized(); });
     co_await Until([] { return LevelManager::instance().started(); });
-    // The cover lifts behind the loader, so that the store shows through one fade only.
-    co_await Until([] { return !TransitionCoverUp(); });
+    // The cover lifts behind the loader, so that the store shows through one fade only; its own fade would be unseen,
+    // so it ends as soon as the level's Ready has begun it.
+    while (KorvaltCore::Game::TransitionOverlay* cover = TransitionCover()) {
+        cover->FinishHide();
+        if (cover->sceneObject()->activeSelf()) {
+            co_await NextFrame();
+        }
+    }
     Scenes& scenes = Scenes::Get();
     scenes.SetActive(scenes.Find(KorvaltCore::Game::KCStr::GameScene));
     co_await UITween::Fade(_group, 0, FadeSeconds).Ease(Ease::Linear).Link(this);

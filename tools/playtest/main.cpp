@@ -12,6 +12,7 @@
 #include "Host/HeadlessHost.h"
 #include "Host/OffscreenDisplay.h"
 #include "Host/Paths.h"
+#include "Host/ProcessTime.h"
 #include "Injection/Context.h"
 #include "Input/Input.h"
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
@@ -37,16 +38,12 @@
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <ctime>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -218,23 +215,6 @@ std::string Hash(const Tally& tally) {
         hash.Add(static_cast<std::int64_t>(section->payed()));
     }
     return hash.Hex();
-}
-
-/// Wall time since this process was started, as the system counts it, so that loading the program is included.
-double SecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    const std::string fields((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The start time is the 22nd field; the 2nd, the program's name in parentheses, may hold spaces.
-    std::istringstream rest(fields.substr(fields.rfind(')') + 2));
-    std::string skipped;
-    for (int field = 3; field < 22 && rest >> skipped; ++field) {
-    }
-    unsigned long long startTicks = 0;
-    rest >> startTicks;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 -
-           static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double PeakRssMb() {

@@ -18,6 +18,8 @@ struct ColliderProxy {
 
     ColliderShape form;
     std::shared_ptr<btCollisionShape> shape;
+    /// What `shape` was made for; it has been resized to `form` since.
+    ColliderShape shapeMadeFor;
     btCollisionObject object;
     Bounds bounds;
     btDbvtNode* leaf = nullptr;

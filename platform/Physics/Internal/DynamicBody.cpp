@@ -55,6 +55,7 @@ void DynamicBody::OnPartChanged(const ColliderProxy& part) {
     const Placement pose = LocalPoseOf(part);
     _isChanged |= built.shape != part.shape || glm::distance(pose.position, built.localPose.position) > PartTolerance ||
                   std::abs(glm::dot(pose.rotation, built.localPose.rotation)) < 1 - PartTolerance * PartTolerance;
+    _isResized |= built.form != part.form;
 }
 
 const ColliderProxy* DynamicBody::part(int index) const {
@@ -186,6 +187,8 @@ void DynamicBody::Prepare() {
     const bool isCollapsed = IsCollapsed(*_owner.transform());
     if (_isChanged || isCollapsed) {
         Dismantle();
+    } else if (_isResized && _body) {
+        Resize();
     }
     if (!_body && !isCollapsed) {
         Build();
@@ -197,6 +200,7 @@ void DynamicBody::Build() {
     _massOffset = Vectors::Zero;
     for (Part& part : _parts) {
         part.shape = part.proxy->shape;
+        part.form = part.proxy->form;
         part.localPose = LocalPoseOf(*part.proxy);
         _massOffset += part.localPose.position / static_cast<float>(_parts.size());
     }
@@ -206,10 +210,7 @@ void DynamicBody::Build() {
                               part.shape.get());
     }
 
-    btRigidBody::btRigidBodyConstructionInfo info(_owner._mass, nullptr, _shape.get(), ToBullet(Vector3(_owner._mass)));
-    if (!_parts.empty()) {
-        _shape->calculateLocalInertia(_owner._mass, info.m_localInertia);
-    }
+    btRigidBody::btRigidBodyConstructionInfo info(_owner._mass, nullptr, _shape.get());
     info.m_startWorldTransform = MassPose();
     info.m_friction = _owner._friction;
     info.m_restitution = _owner._bounciness;
@@ -220,7 +221,33 @@ void DynamicBody::Build() {
     _body->setUserPointer(this);
     _body->setLinearFactor(ToBullet(_owner.FreeAxes(RigidbodyConstraints::FreezePositionX)));
     _body->setAngularFactor(ToBullet(_owner.FreeAxes(RigidbodyConstraints::FreezeRotationX)));
+    FitToShape();
+
+    _world.solver().world().addRigidBody(_body.get(),
+                                         static_cast<int>(LayerMask::Only(_owner.sceneObject()->layer).bits),
+                                         static_cast<int>(_owner._collidesWith.bits));
+    _body->setGravity(ToBullet(_owner._useGravity ? Physics::Gravity : Vectors::Zero));
+    BuildHinge();
+    _isChanged = _isResized = false;
+}
+
+// A part that a tween scales changes its size every step; the body keeps its motion, contacts and joint meanwhile.
+void DynamicBody::Resize() {
+    for (Part& part : _parts) {
+        part.form = part.proxy->form;
+    }
+    _shape->recalculateLocalAabb();
+    FitToShape();
+    _world.solver().world().updateSingleAabb(_body.get());
+    _body->activate();
+    _isResized = false;
+}
+
+/// The inertia and the sweep against tunnelling that the shape's size gives.
+void DynamicBody::FitToShape() {
+    btVector3 inertia = ToBullet(Vector3(_owner._mass));
     if (!_parts.empty()) {
+        _shape->calculateLocalInertia(_owner._mass, inertia);
         btVector3 min;
         btVector3 max;
         _shape->getAabb(btTransform::getIdentity(), min, max);
@@ -228,13 +255,8 @@ void DynamicBody::Build() {
         _body->setCcdMotionThreshold(extents[extents.minAxis()]);
         _body->setCcdSweptSphereRadius(extents[extents.minAxis()] * SweptShare);
     }
-
-    _world.solver().world().addRigidBody(_body.get(),
-                                         static_cast<int>(LayerMask::Only(_owner.sceneObject()->layer).bits),
-                                         static_cast<int>(_owner._collidesWith.bits));
-    _body->setGravity(ToBullet(_owner._useGravity ? Physics::Gravity : Vectors::Zero));
-    BuildHinge();
-    _isChanged = false;
+    _body->setMassProps(_owner._mass, inertia);
+    _body->updateInertiaTensor();
 }
 
 void DynamicBody::BuildHinge() {

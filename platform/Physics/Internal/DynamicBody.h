@@ -41,6 +41,7 @@ private:
         ColliderProxy* proxy;
         /// As the body was built with.
         std::shared_ptr<btCollisionShape> shape;
+        ColliderShape form;
         Placement localPose;
     };
 
@@ -51,6 +52,9 @@ private:
     btTransform MassPose() const;
     void Prepare();
     void Build();
+    /// Takes in parts that have only changed their size, on the body as it is.
+    void Resize();
+    void FitToShape();
     void BuildHinge();
     void Dismantle();
 
@@ -64,6 +68,7 @@ private:
     Placement _shown; // as it was read back from the transform
     bool _showsCurrent = true;
     bool _isChanged = true;
+    bool _isResized = false;
 
     std::unique_ptr<btCompoundShape> _shape;
     std::unique_ptr<btRigidBody> _body; // none while scaled to nothing

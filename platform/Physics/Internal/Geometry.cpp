@@ -131,6 +131,43 @@ std::shared_ptr<btCollisionShape> Make(const ColliderShape& shape) {
     return nullptr;
 }
 
+bool Resize(btCollisionShape& shape, const ColliderShape& madeFor, const ColliderShape& wanted) {
+    if (wanted.kind != madeFor.kind || wanted.axis != madeFor.axis || wanted.mesh != madeFor.mesh) {
+        return false;
+    }
+    // Bullet scales a shape from the size it was made at, and keeps its margin as it was.
+    Vector3 scaling;
+    switch (wanted.kind) {
+    case ColliderShape::Kind::Box:
+        scaling = glm::max(wanted.extents, MinExtent) / glm::max(madeFor.extents, MinExtent);
+        break;
+    case ColliderShape::Kind::Sphere:
+        scaling = Vector3(wanted.extents.x / madeFor.extents.x);
+        break;
+    case ColliderShape::Kind::Capsule: {
+        // Made from a radius and the length of the part between the two caps.
+        const int axis = wanted.axis;
+        const int across = (axis + 1) % 3;
+        // Bullet divides by the scaling it had, so a length of 0 on either side takes a new shape.
+        const float madeLength = madeFor.extents[axis] - madeFor.extents[across];
+        const float wantedLength = wanted.extents[axis] - wanted.extents[across];
+        if (madeLength <= 0 || wantedLength <= 0) {
+            return false;
+        }
+        scaling = Vector3(wanted.extents[across] / madeFor.extents[across]);
+        scaling[axis] = wantedLength / madeLength;
+        break;
+    }
+    case ColliderShape::Kind::Hull:
+        scaling = wanted.extents / madeFor.extents;
+        break;
+    case ColliderShape::Kind::Triangles:
+        return false;
+    }
+    shape.setLocalScaling(ToBullet(scaling));
+    return true;
+}
+
 Bounds BoundsOf(const ColliderShape& shape, const Placement& pose) {
     if (shape.mesh) {
         const auto place = [&](Vector3 vertex) { return pose.position + pose.rotation * (vertex * shape.extents); };

@@ -40,6 +40,9 @@ struct Gap {
 };
 
 std::shared_ptr<btCollisionShape> Make(const ColliderShape& shape);
+/// Gives a shape that `Make` made for one form the size of another, as `Make` would have made it; false where the two
+/// differ in more than their size, or a triangle surface would be rebuilt anyway.
+bool Resize(btCollisionShape& shape, const ColliderShape& madeFor, const ColliderShape& wanted);
 Bounds BoundsOf(const ColliderShape& shape, const Placement& pose);
 
 /// From and to which distance the ray is inside the bounds, with a little to spare on both sides.

@@ -166,11 +166,14 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
         proxy.body = collider.attachedRigidbody();
         proxy.isTrigger = collider.isTrigger();
     }
-    if (reshaped) {
-        proxy.form = form;
+    // A collider that a tween scales changes its size every step: its shape is resized rather than made again.
+    if (reshaped && !(proxy.shape && Geometry::Resize(*proxy.shape, proxy.shapeMadeFor, form))) {
         proxy.shape = Geometry::Make(form);
+        proxy.shapeMadeFor = form;
         proxy.object.setCollisionShape(proxy.shape.get());
+        ++_shapesMade;
     }
+    proxy.form = form;
     proxy.isCollapsed = isCollapsed;
 
     const Placement pose{transform.TransformPoint(collider.center()), transform.rotation()};

@@ -34,6 +34,8 @@ public:
     Solver& solver() { return _solver; }
     /// How often a collider has been looked at again, and how often the solver has run, for checks of idle cost.
     std::int64_t workDone() const { return _workDone; }
+    /// How many collision shapes have been made, for checks of what a change of size costs.
+    std::int64_t shapesMade() const { return _shapesMade; }
 
 private:
     void ShowSolverPoses();
@@ -57,6 +59,7 @@ private:
     ContactTracker _collisions{ContactTracker::Kind::Collisions};
     std::uint64_t _lastId = 0;
     std::int64_t _workDone = 0;
+    std::int64_t _shapesMade = 0;
 
     std::vector<ColliderProxy*> _near;
     std::vector<Geometry::Gap> _gaps;

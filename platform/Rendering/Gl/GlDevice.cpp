@@ -10,24 +10,25 @@ namespace {
 
 constexpr int WantedSamples = 4;
 
-/// Where a picture is drawn: the world with several samples a pixel, and then the overlays with one.
+/// Where a picture is drawn: the world with several samples a pixel, and then the overlays with one. A picture of
+/// overlays alone, such as the loader's, is drawn with one sample from the start, which spares the driver clearing
+/// and resolving the multisampled buffers, and preparing its shaders for that, until a world is there to need them.
 class Surface {
 public:
     void BeginWorld(Vector2Int size, bool smoothEdges, Color background) {
-        if (size != _size || smoothEdges != _smoothEdges) {
-            Allocate(size, smoothEdges);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, _world);
-        glViewport(0, 0, size.x, size.y);
-        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
-                     background.a);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Fit(size, smoothEdges);
+        Clear(_world, background);
     }
 
+    /// Resolves the world into the picture, and draws on from there.
     void BeginOverlays() const {
         Copy(_world, _picture);
         glBindFramebuffer(GL_FRAMEBUFFER, _picture);
+    }
+
+    void BeginOverlaysAlone(Vector2Int size, bool smoothEdges, Color background) {
+        Fit(size, smoothEdges);
+        Clear(_picture, background);
     }
 
     void CopyToScreen() const { Copy(_picture, 0); }
@@ -45,6 +46,21 @@ public:
     }
 
 private:
+    void Fit(Vector2Int size, bool smoothEdges) {
+        if (size != _size || smoothEdges != _smoothEdges) {
+            Allocate(size, smoothEdges);
+        }
+    }
+
+    void Clear(GLuint framebuffer, Color background) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, _size.x, _size.y);
+        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
+                     background.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
     void Allocate(Vector2Int size, bool smoothEdges) {
         _size = size;
         _smoothEdges = smoothEdges;
@@ -99,13 +115,15 @@ private:
             _batches.Build(queue);
             _shadows.Draw(queue, _batches, stats);
         }
-        surface.BeginWorld(queue.size, queue.smoothEdges, queue.background);
         if (queue.camera) {
+            surface.BeginWorld(queue.size, queue.smoothEdges, queue.background);
             _meshes.Draw(queue, _batches, _shadows, false, stats);
             _meshes.Draw(queue, _batches, _shadows, true, stats);
             _flats.Draw(queue.worldLists(), queue.camera->projectionMatrix() * queue.camera->viewMatrix(), stats);
+            surface.BeginOverlays();
+        } else {
+            surface.BeginOverlaysAlone(queue.size, queue.smoothEdges, queue.background);
         }
-        surface.BeginOverlays();
         Matrix4 fromPixels = glm::ortho(0.0f, float(queue.size.x), 0.0f, float(queue.size.y));
         fromPixels[2].z = 0; // a tilted element is not cut off
         _flats.Draw(queue.overlays(), fromPixels, stats);

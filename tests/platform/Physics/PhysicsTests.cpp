@@ -201,6 +201,38 @@ TEST_F(PhysicsTest, BodyScaledToNothingWaitsWhereItIs) {
     EXPECT_THAT(player->transform()->position(), IsAt(1, 0, 1, 0.02f));
 }
 
+TEST_F(PhysicsTest, AColliderThatATweenScalesMeetsWhatItsSizeReachesOnTheShapeItHad) {
+    Floor();
+    Player({2.5f, 0, 0});
+    const char* zones[]{
+        R"({"components": {"BoxCollider": {"isTrigger": true, "size": [2, 2, 2]}}})",
+        R"({"components": {"SphereCollider": {"isTrigger": true, "radius": 1}}})",
+        R"({"components": {"CapsuleCollider": {"isTrigger": true, "radius": 0.5, "height": 2, "direction": "X"}}})",
+    };
+    for (const char* zone : zones) {
+        SCOPED_TRACE(zone);
+        SceneObject* object = Spawn(zone);
+        auto* recorder = object->AddComponent<Recorder>();
+        Step(4);
+        const auto shapesMade = PhysicsWorld::Get().shapesMade();
+        Tween::Scale(object->transform(), 3.0f, 1);
+        RunFor(1.2s);
+        EXPECT_THAT(recorder->heard, ElementsAre("enter Player"));
+        Tween::Scale(object->transform(), 1.0f, 1);
+        RunFor(1.2s);
+        EXPECT_THAT(recorder->heard, ElementsAre("enter Player", "exit Player"));
+        EXPECT_EQ(PhysicsWorld::Get().shapesMade(), shapesMade);
+        object->Destroy();
+    }
+
+    // A body grows on the floor as its collider does.
+    SceneObject* crate = Spawn(R"({"position": [-3, 0.5, 0], "components": {"Rigidbody": {}, "BoxCollider": {}}})");
+    RunFor(1s);
+    Tween::Scale(crate->transform(), 2.0f, 0.5f);
+    RunFor(2s);
+    EXPECT_THAT(crate->transform()->position(), IsAt(-3, 1, 0, 0.02f));
+}
+
 TEST_F(PhysicsTest, WhatStandsStillCostsNothing) {
     Floor();
     for (int i = 0; i < 300; ++i) {

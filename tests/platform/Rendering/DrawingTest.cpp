@@ -103,6 +103,14 @@ TEST_F(DrawingTest, TheWorldIsLeftUndrawnOnlyBehindAnOpaqueOverlayThatFillsTheSc
         {{.style = {.color = Colors::Blue, .radius = 20}}, false},
         {{.style = full.style, .rect = {{0, 1}, Vector2(Screen::size())}}, false},
     };
+    // The first picture of a world is drawn whole all the same, so that the driver readies its shaders unseen.
+    for (const bool first : {true, false}) {
+        Subscription drawn = App::Get<Graphics>().onCollect.Add(
+            this, [&full](DrawQueue& queue) { queue.AddOverlay(0).AddBox(full.rect, full.style); });
+        Screenshot();
+        EXPECT_EQ(stats().shadowTriangles > 0, first);
+        drawn.Dispose();
+    }
     for (const auto& [cover, hides] : covers) {
         Subscription drawn = App::Get<Graphics>().onCollect.Add(this, [&cover](DrawQueue& queue) {
             DrawList2D& list = queue.AddOverlay(0);

@@ -58,6 +58,18 @@ TEST_F(LoadGameSceneTest, TheBarFollowsTheLoadAndJumpsToItsMarksThenTheLoaderFad
     }
 }
 
+TEST_F(LoadGameSceneTest, TheStoreIsThereSoonAfterItsLevelIsReady) {
+    ASSERT_TRUE(RunUntil([&] { return level() && level()->started(); }, 5s));
+    const double readyAt = Time::timeAsDouble();
+    ASSERT_TRUE(RunUntil([&] { return loader.IsDestroyed(); }, 2s));
+    // The level's own start and one short fade, with no wait for the cover's fade (0.6 s), which the loader hides.
+    EXPECT_LT(Time::timeAsDouble() - readyAt, 0.5);
+    const auto* covers = Scenes::Get().FindComponent<TransitionOverlayManager>();
+    ASSERT_TRUE(covers && covers->overlay());
+    EXPECT_FALSE(covers->overlay()->sceneObject()->activeSelf());
+    EXPECT_FALSE(covers->overlay()->active);
+}
+
 TEST_F(LoadGameSceneTest, TheGameTakesTouchesWhileTheLoaderStillFades) {
     ASSERT_TRUE(RunUntil([&] { return level() && level()->started(); }, 5s));
     ASSERT_TRUE(loader);

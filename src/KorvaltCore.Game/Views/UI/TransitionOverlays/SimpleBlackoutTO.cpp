@@ -41,6 +41,14 @@ void SimpleBlackoutTO::Hide() {
                    .OnComplete({this, &SimpleBlackoutTO::OnHidden});
 }
 
+void SimpleBlackoutTO::FinishHide() {
+    if (_fadeOut.IsActive()) {
+        _fadeOut.Kill();
+        _overlay->alpha = 0;
+        OnHidden();
+    }
+}
+
 void SimpleBlackoutTO::OnHidden() {
     active = false;
     _overlay->sceneObject()->SetActive(false);

@@ -19,6 +19,7 @@ public:
     void Initialize() override;
     void Show() override;
     void Hide() override;
+    void FinishHide() override;
 
     float showDuration = 0.5f;
     float hideDuration = 0.5f;

@@ -17,6 +17,9 @@ public:
     virtual void Initialize() = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    /// Ends a hide under way at once, as its end would, for when something above the cover would hide its fade anyway.
+    /// Before a hide it does nothing.
+    virtual void FinishHide() = 0;
 
     /// From `Show` until the end of the next hide.
     bool active = false;
