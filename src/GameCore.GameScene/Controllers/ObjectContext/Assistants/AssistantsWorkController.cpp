@@ -202,10 +202,11 @@ Routine AssistantsWorkController::MoveToStorage(Ref<AssistantCharacterView> assi
 }
 
 Routine AssistantsWorkController::MoveToSlot(Ref<AssistantCharacterView> assistantView) {
-    const auto errand = std::make_shared<Errand>(Errand{.slot = GetSlot()});
-    if (!IsSlotValid(errand->slot)) {
+    Ref<ExhibitionSlotUnitView> slot = GetSlot();
+    if (!IsSlotValid(slot)) {
         co_return;
     }
+    const auto errand = std::make_shared<Errand>(Errand{.slot = std::move(slot)});
     PathAgent& agent = *assistantView->pathAgent();
     agent.SetDestination(DeliveryPoint(*errand->slot));
     SetWalking(*assistantView, true);
