@@ -14,6 +14,7 @@
 #include "KorvaltCore.Game/Misc/KCStr.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "KorvaltCore.IdleArcade/Controllers/CharacterContext/MainCharacterRoomSpawnController.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Money/MoneyStorage.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
@@ -25,8 +26,10 @@
 #include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
 #include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
 #include "Physics/Collider.h"
+#include "Rendering/Camera.h"
 #include "Services/SaveFile.h"
 #include "TestSupport/AppTest.h"
+#include "TestSupport/Gestures.h"
 
 #include <regex>
 
@@ -48,12 +51,17 @@ protected:
                    Data::Parse(R"({"_payed": [0, 1], "_rvPayed": [], "_payedAmount": {}})"));
         save.Write("Storages2SpawnTime", "UpgradePropertySaveData",
                    Data::Parse(fmt::format(R"({{"_level": {}, "_milestone": 0}})", storageUpgradeLevel)));
+        Open();
+        RunFor(1s); // the ordered start lays the store out
+    }
+
+    /// Loads the store on the save as it stands, up to the moment its level has started.
+    void Open() {
         GameCoreSettings& settings = *GameCoreSettings::def();
         settings.ads.enableBanner = settings.ads.enableInterstitial = settings.ads.enableRewardedVideo = {};
         LoadScene(KCStr::GameScene);
         ASSERT_TRUE(RunUntil(
             [] { return LevelManager::instance().level() && LevelManager::instance().level()->started(); }, 5s));
-        RunFor(1s); // the ordered start lays the store out
     }
 
     static Level* level() { return LevelManager::instance().level(); }
@@ -262,6 +270,32 @@ TEST_F(StoreContentTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
     // bedroom their first ones. So both spots show.
     EXPECT_TRUE(Find<UpgradeSpotView>("Storages2/UpgradeSpot")->sceneObject()->activeSelf());
     EXPECT_TRUE(Find<UpgradeSpotView>("Storages/UpgradeSpot")->sceneObject()->activeSelf());
+}
+
+TEST_F(StoreContentTest, ThePlayerStartsAgainInTheRoomTheyWereLastInWithTheCameraOnThem) {
+    Boot();
+    const auto hero = [] { return Scenes::Get().FindComponent<MainCharacterView>()->transform(); };
+    const auto spawnOf = [](std::string_view id) -> std::optional<Vector3> {
+        const auto* spot = room(id)->GetComponentInChildren<MainCharacterRoomSpawnSpot>();
+        return spot ? std::optional(spot->transform()->position()) : std::nullopt;
+    };
+    ASSERT_TRUE(spawnOf("LivingRoom"));
+    EXPECT_THAT(hero()->position(), IsNear(*spawnOf("LivingRoom"), 0.05f)) << "a first run starts in the first room";
+
+    // Along the hall and in at the bedroom's doorway.
+    Gestures::JoystickFinger finger;
+    for (const Vector3& step : {Vector3(1, 0, -0.5f), Vector3(20.2f, 0, -0.5f), Vector3(20.2f, 0, 4)}) {
+        ASSERT_TRUE(finger.WalkTo(*hero(), step, 0.3f, 60 * 20)) << step.x << ", " << step.z;
+    }
+    Restart();
+    Open();
+    ASSERT_TRUE(spawnOf("Bedroom"));
+    EXPECT_THAT(hero()->position(), IsNear(*spawnOf("Bedroom"), 0.05f));
+    // The camera frames the player from the first picture, rather than gliding over from the hall.
+    const auto onScreen = [&] { return Vector2(Camera::main()->WorldToViewportPoint(hero()->position())); };
+    const Vector2 first = onScreen();
+    RunFor(2s);
+    EXPECT_THAT(onScreen(), IsNear(first, 0.01f));
 }
 
 }
