@@ -3,6 +3,7 @@
 #include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "KorvaltCore.IdleArcade/Controllers/CharacterContext/ProductsCarriersController.h"
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/InteractorCharactersCollection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
 #include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
 #include "StoreTest.h"
@@ -24,6 +25,15 @@ protected:
     }
     AssistantsHireSpotView* hireSpot() const { return Find<AssistantsHireSpotView>("Rooms/LivingRoom/HireSpot"); }
     PaySection& hireSection() const { return *hireSpot()->paySection(); }
+    /// With all three hired it is closed, and reads as done: no padlock, and "MAX" where the price was.
+    void ExpectAllHired() const {
+        EXPECT_EQ(hireSection().state(), PaySectionState::Locked);
+        const PaySpot* spot = hireSpot()->paySection()->paySpot();
+        EXPECT_FALSE(spot->locked());
+        EXPECT_FALSE(spot->transform()->Find("Lock")->sceneObject()->activeSelf());
+        EXPECT_EQ(spot->transform()->Find("Scaled/Price")->GetComponent<WorldText>()->text(), "MAX");
+        EXPECT_FALSE(spot->active) << "it no longer swells underfoot";
+    }
     LimitedProductStorage* storage() const { return Find<LimitedProductStorage>("Storages/LivingRoomRow/Storage0"); }
     ExhibitionSlotUnitView* lamp() const { return tier("LivingRoom", "Lamps", 0)->slots().front(); }
     int carriedBy(const AssistantCharacterView* assistant) const {
@@ -48,12 +58,12 @@ TEST_F(AssistantsTest, TheHireSpotShowsOnceTheRoomHasTwoExhibitionsAndSellsThree
         EXPECT_EQ(hireSection().price(), price);
         Hire();
     }
-    EXPECT_EQ(hireSection().state(), PaySectionState::Locked);
+    ExpectAllHired();
     EXPECT_EQ(hiring().hiredCount(), 3);
 
     RebootStore();
     EXPECT_TRUE(hireSpot()->sceneObject()->activeSelf()) << "two exhibitions are open from the start";
-    EXPECT_EQ(hireSection().state(), PaySectionState::Locked);
+    ExpectAllHired();
     EXPECT_EQ(hiring().assistants().size(), 3u);
 }
 

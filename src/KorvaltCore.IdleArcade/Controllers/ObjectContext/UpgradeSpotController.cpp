@@ -61,8 +61,7 @@ void UpgradeSpotController::ValidateInternal(bool) {
     }
     if (_model->isMaxLevel()) {
         UpgradePaySection& section = *view->paySection();
-        section.paySpot()->SetTextAtPriceField("MAX");
-        section.paySpot()->active = false;
+        section.paySpot()->ShowMaxed();
         section.interactItem()->SetEnabled(false);
     }
 }

@@ -51,6 +51,18 @@ void PaySpot::ShowPaymentKind() {
     }
 }
 
+void PaySpot::ShowMaxed() {
+    SetLocked(false);
+    _rv->SetActive(false);
+    _txtPrice->sceneObject()->SetActive(true);
+    for (const auto& object : _activeOnMoney) {
+        object->SetActive(false);
+    }
+    SetTextAtPriceField("MAX");
+    SetScaled(false);
+    active = false;
+}
+
 void PaySpot::SetPrice(int price) {
     SetTextAtPriceField(fmt::format("{0}{1}", IdleArcadeSettings::def()->softCurrencyIconCodeText, price));
 }

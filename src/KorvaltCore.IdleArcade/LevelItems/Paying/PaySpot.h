@@ -23,6 +23,9 @@ public:
     void SetAsRv(bool value);
     void SetPrice(int price);
     void SetTextAtPriceField(std::string text);
+    /// Nothing more is sold here: "MAX" where the price was, with no lock, money icon or video badge, and it no longer
+    /// swells under the player. Any later `SetLocked` or `SetAsRv` shows the spot as before.
+    void ShowMaxed();
     void NoMoney();
     bool IsScaleOnTouch() const { return _isScaleOnTouch; }
 

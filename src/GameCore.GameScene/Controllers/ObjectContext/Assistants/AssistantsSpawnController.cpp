@@ -3,6 +3,7 @@
 #include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsWorkController.h"
 #include "GameCore.GameScene/Controllers/RoomContext/ExhibitionsOpeningController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/ActionAttentionAnimationController.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
 #include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
 #include "Scene/SceneObject.h"
 #include "Tweening/Tween.h"
@@ -71,7 +72,9 @@ void AssistantsSpawnController::ValidateInternal(bool /*animateRequest*/) {
 
     UpgradePaySection& section = *hireSpotView->paySection();
     if (record().payedCount() >= MostAssistants) {
+        // Closed for good, and read as done rather than as waiting for something.
         section.SetState(PaySectionState::Locked);
+        section.paySpot()->ShowMaxed();
         return;
     }
     section.SetState(PaySectionState::Unlocked);
