@@ -42,11 +42,11 @@ using namespace KorvaltCore::IdleArcade;
 /// The shipped store, on a save in which every room is bought and the kids' room has both exhibitions open.
 class StoreContentTest : public AppTest {
 protected:
-    void Boot(int storageUpgradeLevel = 1) {
+    void Boot(int storageUpgradeLevel = 1, int roomsBought = 5) {
         SaveFile& save = SaveFile::Get();
         save.Write("TutorialPassed", "bool", true);
         save.Write("RoomsOpening", "SequentialOpeningUnitsSaveData",
-                   Data::Parse(R"({"_payedCount": 5, "_rvPayedCount": 0, "_payed": 0})"));
+                   Data::Parse(fmt::format(R"({{"_payedCount": {}, "_rvPayedCount": 0, "_payed": 0}})", roomsBought)));
         save.Write("KidsRoomExhibitions", "InconsistentOpeningUnitsSaveData",
                    Data::Parse(R"({"_payed": [0, 1], "_rvPayed": [], "_payedAmount": {}})"));
         save.Write("Storages2SpawnTime", "UpgradePropertySaveData",
@@ -196,7 +196,15 @@ TEST_F(StoreContentTest, TheKidsRoomIsSoldAtItsDoorwayAndHiresItsOwnAssistants) 
 }
 
 TEST_F(StoreContentTest, TheRoomUnderConstructionSellsNothingAndLeavesItsPilesToItsBuyer) {
+    const auto signsUp = [] {
+        return std::ranges::count_if(Scenes::Get().FindComponents<WorldText>(),
+                                     [](const WorldText* text) { return text->text() == "COMING SOON"; });
+    };
+    Boot(1, 4);
+    EXPECT_EQ(signsUp(), 1) << "while it is for sale";
+    Restart();
     Boot();
+    EXPECT_EQ(signsUp(), 0) << "once it is bought";
     Room* building = room("UnderConstruction");
     ASSERT_TRUE(building);
     EXPECT_EQ(building->GetComponent<GCRoomFacade>()->exhibitions()->Count(), 0);
