@@ -79,16 +79,20 @@ void GameSceneInstaller::InstallBindings() {
     container->BindExecutionOrder<GCRoomsOpeningController>(GCRoomsOpeningController::ExecutionOrder);
 }
 
-void GameSceneInstaller::DrawCheats(float /*width*/, float /*height*/) {
+void GameSceneInstaller::DrawCheats(float width, float /*height*/) {
     DebugGui& gui = DebugGui::Get();
-    if (gui.Button(fmt::format("Shapes: {}", OnOff(_shapesOn)))) {
-        _shapesOn = !_shapesOn;
-        SetEnabledAll<ShapeRenderer, SpriteRenderer>(_shapesOn);
-    }
-    if (gui.Button(fmt::format("World texts: {}", OnOff(_worldTextsOn)))) {
-        _worldTextsOn = !_worldTextsOn;
-        SetEnabledAll<WorldText>(_worldTextsOn);
-    }
+    gui.Box(width, [&] {
+        gui.Row(2, [&] {
+            if (gui.Button(fmt::format("Shapes: {}", OnOff(_shapesOn)))) {
+                _shapesOn = !_shapesOn;
+                SetEnabledAll<ShapeRenderer, SpriteRenderer>(_shapesOn);
+            }
+            if (gui.Button(fmt::format("World texts: {}", OnOff(_worldTextsOn)))) {
+                _worldTextsOn = !_worldTextsOn;
+                SetEnabledAll<WorldText>(_worldTextsOn);
+            }
+        });
+    });
 }
 
 }
