@@ -119,6 +119,8 @@ TEST_F(UpgradesDialogTest, TheLastLevelAndALockHoldTheKeyAndShowNoChange) {
     EXPECT_EQ(text(dialog, 0, "Buy/Face/Price"), "-");
     EXPECT_FALSE(buyButton(dialog, 0)->interactable);
     EXPECT_FALSE(row(dialog, 0)->Find("Change")->sceneObject()->activeSelf());
+    EXPECT_EQ(text(dialog, 0, "Max"), "MAX") << "in its place";
+    EXPECT_EQ(text(dialog, 1, "Max"), "");
 
     Text* caption = row(dialog, 1)->Find("Caption")->GetComponent<Text>();
     const Color unlocked = caption->color;
