@@ -32,6 +32,7 @@ protected:
         EXPECT_FALSE(spot->locked());
         EXPECT_FALSE(spot->transform()->Find("Lock")->sceneObject()->activeSelf());
         EXPECT_EQ(spot->transform()->Find("Scaled/Price")->GetComponent<WorldText>()->text(), "MAX");
+        EXPECT_FALSE(spot->transform()->Find("Scaled/Icon")->sceneObject()->activeSelf()) << "nor a money icon";
         EXPECT_FALSE(spot->active) << "it no longer swells underfoot";
     }
     LimitedProductStorage* storage() const { return Find<LimitedProductStorage>("Storages/LivingRoomRow/Storage0"); }

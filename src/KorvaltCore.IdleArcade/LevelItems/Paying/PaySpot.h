@@ -24,7 +24,7 @@ public:
     void SetPrice(int price);
     void SetTextAtPriceField(std::string text);
     /// Nothing more is sold here: "MAX" where the price was, with no lock, money icon or video badge, and it no longer
-    /// swells under the player. Any later `SetLocked` or `SetAsRv` shows the spot as before.
+    /// swells under the player. A later `SetLocked` or `SetAsRv` lays it out afresh; "MAX" stays until `SetPrice`.
     void ShowMaxed();
     void NoMoney();
     bool IsScaleOnTouch() const { return _isScaleOnTouch; }
