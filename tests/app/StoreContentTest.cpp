@@ -39,7 +39,8 @@ using namespace GameCore::GameScene;
 using namespace KorvaltCore::Game;
 using namespace KorvaltCore::IdleArcade;
 
-/// The shipped store, on a save in which every room is bought and the kids' room has both exhibitions open.
+/// The shipped store, on a save in which every room is bought (unless a test buys fewer) and the kids' room has both
+/// exhibitions open.
 class StoreContentTest : public AppTest {
 protected:
     void Boot(int storageUpgradeLevel = 1, int roomsBought = 5) {
