@@ -16,17 +16,28 @@ void MainCharacterRoomSpawnController::Inject(Injector& inject) {
 }
 
 void MainCharacterRoomSpawnController::Initialize() {
-    hub->Get<IASgnl::MainCharacterSignals::ChangeRoom>().On(this, [this](const Room* room) {
-        if (room->saveAsLastVisitedRoom() && room->isActive) {
-            _lastSpawnSpot.SetValue(room->id());
-        }
-    });
+    hub->Get<IASgnl::MainCharacterSignals::ChangeRoom>().On(this, &MainCharacterRoomSpawnController::Remember);
+    // A room bought while the player stands in it, at a pay spot inside its doorway, counts as entered.
+    for (Room* room : *rooms) {
+        room->onActivate.On(this, [this, room = Ref(room)] {
+            const auto* participant = mainCharacter->GetComponent<TriggerOnRoomParticipant>();
+            if (participant && participant->room == room) {
+                Remember(room);
+            }
+        });
+    }
 
     const std::string& savedId = _lastSpawnSpot.value();
     const auto start = std::ranges::find_if(
         rooms->list(), [&](const Room* room) { return savedId.empty() || (room->id() == savedId && room->isActive); });
     if (start != rooms->end()) {
         SetToRoom(*start);
+    }
+}
+
+void MainCharacterRoomSpawnController::Remember(const Room* room) {
+    if (room->saveAsLastVisitedRoom() && room->isActive) {
+        _lastSpawnSpot.SetValue(room->id());
     }
 }
 

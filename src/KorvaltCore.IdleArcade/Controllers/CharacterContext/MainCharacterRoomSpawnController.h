@@ -26,6 +26,9 @@ public:
     void SetToRoom(Room* room);
 
 private:
+    /// As the room to start in next time, if it is one to come back to and is open.
+    void Remember(const Room* room);
+
     Ref<MainCharacterView> mainCharacter;
     Ref<RoomsList> rooms;
 
