@@ -1,3 +1,4 @@
+#include "KorvaltCore.Plugins/Components/KeepWorldRotation.h"
 #include "KorvaltCore.Plugins/Extensions/CameraExtensions.h"
 #include "KorvaltCore.Plugins/Extensions/TransformExtensions.h"
 #include "KorvaltCore.Plugins/Utils/BoundsUtils.h"
@@ -54,6 +55,24 @@ TEST_F(RenderingToolsTest, ACameraFramesABoxAndSavesItsPicture) {
     EXPECT_EQ(camera->targetTexture, &target);
     EXPECT_EQ(TextureSpriteUtils::LoadTexturePNG(file)->GetPixel(7, 3), Colors::Red);
     EXPECT_EQ(TextureSpriteUtils::LoadSpritePNG(file)->size(), Vector2(8, 4));
+}
+
+TEST_F(RenderingToolsTest, AMarkKeptInItsWorldRotationReadsTheSameWayHoweverItsStandIsTurned) {
+    Transform* stand = Spawn(R"({"rotation": [0, 270, 0], "children": [
+        {"name": "Mark", "position": [1, 0, 0], "components": {"KeepWorldRotation": {"eulerAngles": [0, 0, 0]}},
+         "children": [{"name": "Label", "position": [0, 0, 1]}]}]})")
+                           ->transform();
+    Transform* mark = stand->Find("Mark");
+    EXPECT_THAT(mark->TransformDirection(Vectors::Forward), IsAt(0, 0, 1));
+    EXPECT_THAT(mark->position(), IsAt(0, 0, 1)) << "it stays where its stand puts it";
+    EXPECT_THAT(stand->Find("Mark/Label")->position(), IsAt(0, 0, 2));
+
+    // Turned again while it is hidden, it is set right once it shows.
+    mark->sceneObject()->SetActive(false);
+    stand->SetEulerAngles({0, 90, 0});
+    mark->sceneObject()->SetActive(true);
+    EXPECT_THAT(mark->TransformDirection(Vectors::Forward), IsAt(0, 0, 1));
+    EXPECT_THAT(mark->position(), IsAt(0, 0, -1));
 }
 
 }
