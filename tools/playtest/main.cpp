@@ -122,6 +122,7 @@ struct Tally {
     std::vector<std::string> levelsBought;
     int maxDrawCalls = 0;
     int maxTriangles = 0;
+    int maxShadowTriangles = 0;
     /// From the start of the process to the first frame in which the store is open and a drag walks the player.
     double playableSeconds = 0;
     int restarts = 0;
@@ -452,14 +453,21 @@ void PrintOwned() {
     std::fflush(stdout);
 }
 
+/// Draws what the screen shows now, and keeps the dearest picture's cost.
+std::shared_ptr<Texture> Draw(OffscreenDisplay& display, Tally& tally) {
+    auto picture = display.Capture();
+    const FrameStats& stats = App::Get<Graphics>().stats();
+    tally.maxDrawCalls = std::max(tally.maxDrawCalls, stats.drawCalls);
+    tally.maxTriangles = std::max(tally.maxTriangles, stats.triangles);
+    tally.maxShadowTriangles = std::max(tally.maxShadowTriangles, stats.shadowTriangles);
+    return picture;
+}
+
 void Shoot(OffscreenDisplay* display, const Options& options, std::string_view name, Tally& tally) {
     if (!display) {
         return;
     }
-    const auto picture = display->Capture();
-    const FrameStats& stats = App::Get<Graphics>().stats();
-    tally.maxDrawCalls = std::max(tally.maxDrawCalls, stats.drawCalls);
-    tally.maxTriangles = std::max(tally.maxTriangles, stats.triangles);
+    const auto picture = Draw(*display, tally);
     std::filesystem::create_directories(options.shotsDir);
     picture->SavePng(options.shotsDir / fmt::format("{}.png", name));
 }
@@ -502,6 +510,7 @@ int Play(const Options& options) {
     Ref<KorvaltCore::IdleArcade::MainCharacterView> hero;
     const double limit = options.minutes * 60;
     std::size_t nextRestart = 0;
+    double nextCostedPicture = 0;
     int shownStep = 0;
     std::string shownLabel;
     double stepShownAt = 0;
@@ -541,6 +550,11 @@ int Play(const Options& options) {
         }
         if (!LevelRunning()) {
             continue;
+        }
+        // Besides the milestones' shots, a picture each game second finds the dearest view the run comes by.
+        if (display && game.clock().now() >= nextCostedPicture) {
+            nextCostedPicture = game.clock().now() + 1;
+            Draw(*display, tally);
         }
         Watcher& watcher = game.watcher();
         if (watcher.Attach() && options.printPurchases) {
@@ -720,7 +734,8 @@ int Play(const Options& options) {
     line += fmt::format(R"(, "interstitialsClosed": {}, "videosWatched": {}, "videosSkipped": {})",
                         tally.interstitialsClosed, tally.videosWatched, tally.videosSkipped);
     if (display) {
-        line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {})", tally.maxDrawCalls, tally.maxTriangles);
+        line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {}, "maxShadowTriangles": {})", tally.maxDrawCalls,
+                            tally.maxTriangles, tally.maxShadowTriangles);
     }
     // No assistant may stand about with work to do, and no visitor may have got stuck.
     const int stalledAssistants = people.stalledAssistants();
@@ -761,7 +776,9 @@ int main(int argc, char** argv) try {
     parser.add_flag(
         "--print-purchases", options.printPurchases,
         "Lists what the save holds bought once the store opens, then prints each purchase once it is saved");
-    parser.add_option("--shots", options.shotsDir, "Draws offscreen and writes a PNG at each milestone")
+    parser
+        .add_option("--shots", options.shotsDir,
+                    "Draws offscreen, writes a PNG at each milestone and reports the dearest picture of the run")
         ->option_text("DIR");
     parser
         .add_option("--restart-at-step", options.restartAtSteps,
