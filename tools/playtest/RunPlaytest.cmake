@@ -3,8 +3,8 @@
 # unless each of those figures of the report keeps within its bound; with
 # EVENTS, a file of one event a line (its name, and its step or level after a colon), unless the analytics file
 # EVENTS_FILE beside the save begins with those events in that order; with TWICE, runs it again on another fresh save and fails unless
-# both runs end in the same state; with PLAY_FIRST, the arguments of a run that must succeed first on that save, so that
-# the run under test goes on from a game well under way; with GROW, a command that writes the save first, given the
+# both runs end in the same state; with PLAY_FIRST, the arguments of runs that must succeed first on that save, one
+# after another and parted by "then", so that the run under test goes on from a game well under way; with GROW, a command that writes the save first, given the
 # save's folder as its first argument.
 function(run_once folder out_hash)
     file(REMOVE_RECURSE ${folder})
@@ -15,13 +15,21 @@ function(run_once folder out_hash)
             message(FATAL_ERROR "could not write the save (${result}):\n${errors}")
         endif()
     endif()
-    if(DEFINED PLAY_FIRST)
-        execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${PLAY_FIRST}
+    # The runs of PLAY_FIRST are parted by "then", and each must succeed.
+    set(before ${PLAY_FIRST} then)
+    set(run)
+    foreach(word IN LISTS before)
+        if(NOT word STREQUAL "then")
+            list(APPEND run ${word})
+            continue()
+        endif()
+        execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${run}
             RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
         if(NOT result EQUAL 0)
-            message(FATAL_ERROR "playtest failed to play the save up (${result}):\n${output}${errors}")
+            message(FATAL_ERROR "playtest failed to play the save up with ${run} (${result}):\n${output}${errors}")
         endif()
-    endif()
+        set(run)
+    endforeach()
     execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${ARGS}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     message("${output}")
