@@ -4,6 +4,7 @@
 #include "Core/App.h"
 #include "Host/ProcessTime.h"
 #include "KorvaltCore.CheatAndDebug/CheatAndDebugStarter.h"
+#include "KorvaltCore.Game/Settings/Settings.h"
 #include "Scene/Scene.h"
 #include "Services/SaveFile.h"
 
@@ -24,8 +25,7 @@ private:
     void Check() {
         if (_load && _load->hasFailed()) {
             _load.reset();
-            Log::Error("The game cannot start: its content is damaged or incomplete. Reinstalling it mends that.");
-            App::Current().Quit(EXIT_FAILURE);
+            KorvaltCore::Game::StopForDamagedContent();
         } else if (_load && _load->isDone()) {
             _load.reset();
             _loaderShown = true;
@@ -43,6 +43,11 @@ private:
 
 void StartGame() {
     SaveFile::Get();
-    KorvaltCoreModules::CheatAndDebug::CheatAndDebugStarter::Startup();
-    App::Get<LoaderWatch>().Watch(SceneLoading::Begin(std::string(LoaderScene)));
+    try {
+        KorvaltCoreModules::CheatAndDebug::CheatAndDebugStarter::Startup();
+        App::Get<LoaderWatch>().Watch(SceneLoading::Begin(std::string(LoaderScene)));
+    } catch (const DataError& error) { // settings that the start reads, missing or broken
+        Log::Error("{}", error.what());
+        KorvaltCore::Game::StopForDamagedContent();
+    }
 }

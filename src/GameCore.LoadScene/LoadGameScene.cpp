@@ -4,6 +4,7 @@
 #include "Core/App.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Misc/KCStr.h"
+#include "KorvaltCore.Game/Settings/Settings.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "Scene/Scene.h"
 #include "UI/UITween.h"
@@ -61,8 +62,7 @@ Routine LoadGameScene::RunLoad() {
     while (load->progress() < SceneLoading::HeldProgress) {
         if (load->hasFailed()) {
             // What is wrong with the file has been logged; a bar that never fills would only hide it.
-            Log::Error("The game cannot start: its content is damaged or incomplete. Reinstalling it mends that.");
-            App::Current().Quit(EXIT_FAILURE);
+            KorvaltCore::Game::StopForDamagedContent();
             co_return;
         }
         SetProgress(load->progress());

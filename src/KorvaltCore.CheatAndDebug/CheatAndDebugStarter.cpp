@@ -8,7 +8,7 @@ namespace KorvaltCoreModules::CheatAndDebug {
 
 void CheatAndDebugStarter::Startup() {
     const auto& settings = CheatAndDebugSettings::def();
-    if (!settings || !settings->enable) {
+    if (!settings->enable) {
         return;
     }
     if (settings->availableOnlyOnListedDevices) {

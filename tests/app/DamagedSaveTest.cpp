@@ -81,6 +81,17 @@ const Damage Damages[] = {
      "the level starts at 1"},
     {"TutorialAsText", {"TutorialPassed", "bool", R"("yes")"}, R"(Saved "TutorialPassed": expected true or false)"},
     {"SpawnSpotUnknown", {"MainCharacterRoomSpawnSpot", "string", R"("Nowhere")"}, ""},
+    {"RoomsBeyondTheLast",
+     {"RoomsOpening", "SequentialOpeningUnitsSaveData", R"({"_payedCount":99,"_rvPayedCount":0,"_payed":0})"},
+     ""},
+    {"RoomsNegative",
+     {"RoomsOpening", "SequentialOpeningUnitsSaveData", R"({"_payedCount":-5,"_rvPayedCount":-1,"_payed":-100})"},
+     R"(Saved "RoomsOpening": counts and amounts cannot be negative)"},
+    {"AssistantsBeyondTheLast",
+     {"LivingRoomAssistants", "SequentialOpeningUnitsSaveData",
+      R"({"_payedCount":1000000,"_rvPayedCount":1000000,"_payed":0})"},
+     ""},
+    {"AssistantsAsText", {"LivingRoomAssistants", "SequentialOpeningUnitsSaveData", R"("three")"}, "expected a map"},
 };
 
 /// The shipped game on a save with one value damaged: it says what is wrong, plays on, and leaves the rest alone.

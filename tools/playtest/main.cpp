@@ -208,6 +208,9 @@ std::string Hash(const Tally& tally) {
     for (const auto* character : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::CharacterView>()) {
         hash.Add(character->transform()->position());
     }
+    if (!LevelRunning()) {
+        return hash.Hex(); // a store that never opened has no saved state to read
+    }
     for (const auto* storage : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::MoneyStorage>()) {
         hash.Add(static_cast<std::int64_t>(storage->amountCollected()));
     }

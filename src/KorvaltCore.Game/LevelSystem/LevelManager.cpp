@@ -128,7 +128,13 @@ void LevelManager::OnLevelInstantiated(SceneObject* object) {
     }
     Log::Info("[LevelLoader] Instantiating complete.");
     const Ref<Level> previous = std::exchange(_level, object->GetComponent<Level>());
-    RunLevel();
+    try {
+        RunLevel();
+    } catch (const std::exception& error) { // as in the scene's own start: the level's content cannot be put together
+        Log::Error("{}", error.what());
+        StopForDamagedContent();
+        return;
+    }
     if (previous && _prevLevelAR && _prevLevelAR != _currLevelAR) {
         AssetReference::ReleaseInstance(previous->sceneObject());
         _prevLevelAR.reset();

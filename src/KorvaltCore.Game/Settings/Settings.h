@@ -2,9 +2,14 @@
 
 #include "Content/Resources.h"
 #include "Core/App.h"
+#include "Core/Data.h"
 #include "KorvaltCore.Game/Module.h"
 
 namespace KorvaltCore::Game {
+
+/// Says once that the game's content is damaged or incomplete, and ends the game with a failure after this frame:
+/// without its content there is nothing on the screen to play on with.
+void StopForDamagedContent();
 
 /// The base of every settings asset.
 class SettingsSO : public Asset {};
@@ -13,11 +18,17 @@ class SettingsSO : public Asset {};
 template <class T>
 class Settings : public SettingsSO {
 public:
-    /// Empty while there is no such asset; every access then tries again.
+    /// The game reads its settings everywhere, so one that is missing or broken stops the game and throws a
+    /// `DataError` that names the file.
     static const Ref<T>& def() {
         Ref<T>& cached = App::Get<Cache>().cachedDefault;
         if (!cached) {
-            cached = Resources::Load<T>(fmt::format("Settings/{}", SimpleName(TypeName<T>())));
+            const std::string path = fmt::format("Settings/{}", SimpleName(TypeName<T>()));
+            cached = Resources::Load<T>(path);
+            if (!cached) {
+                StopForDamagedContent();
+                throw DataError(fmt::format("{}.json: the settings are missing or cannot be read", path));
+            }
         }
         return cached;
     }

@@ -184,6 +184,23 @@ TEST_F(VisitorsTest, AVisitorTakenOffItsWayToASlotGivesTheSlotBackToOthers) {
     }
 }
 
+// Two visitors who see the one item on show at the same moment both go to choose it. The one who loses it used to
+// stand where it had stopped until another item was put out, however long that took.
+TEST_F(VisitorsTest, AVisitorWhoseItemIsTakenFirstStrollsOnAndLeavesWhenNoOtherComes) {
+    Open();
+    Fill(slot(0, 0));
+    ExhibitionSlotUnitModel* sofa = slot(0, 0)->model.get();
+    ASSERT_TRUE(RunUntil([&] { return selection()->IsSlotMeetsSelectConditions(sofa); }, 3s));
+    const VisitorPtr first = spawner()->SpawnAndDispatch();
+    const VisitorPtr second = spawner()->SpawnAndDispatch();
+    ASSERT_TRUE(RunUntil([&] { return PackOf(first) || PackOf(second); }, 20s));
+    const VisitorPtr loser = PackOf(first) ? second : first;
+
+    // It waits a while for another item, then strolls on, finds nothing and goes.
+    ASSERT_TRUE(RunUntil([&] { return !ShownPopUps(GCStr::NothingToBuy).empty(); }, 40s));
+    EXPECT_TRUE(RunUntil([&] { return !visitors()->Has(loser); }, 30s));
+}
+
 TEST_F(VisitorsTest, AnItemPackedAsTheTierIsSwappedLeavesTheNewTiersSlotReadyForACrate) {
     Open();
     Buy(slot(0, 1));

@@ -65,7 +65,9 @@ void AssistantsSpawnController::AppearAnimation() {
 }
 
 void AssistantsSpawnController::ValidateInternal(bool /*animateRequest*/) {
-    const int missing = record().payedCount() - static_cast<int>(_assistantCharacters.size());
+    // A damaged save may claim any number hired; a room has room for its few.
+    const int hired = std::min(record().payedCount(), MostAssistants);
+    const int missing = hired - static_cast<int>(_assistantCharacters.size());
     for (int i = 0; i < missing; ++i) {
         Create(static_cast<float>(i) * RestoredAssistantsApartSeconds);
     }
