@@ -47,3 +47,9 @@ void SdlUrlOpener::Open(const std::string& url) {
         Log::Warning("Cannot open the address: {}", SDL_GetError());
     }
 }
+
+void SdlSystemMessage::ShowError(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Warning("Cannot show the message box: {}", SDL_GetError());
+    }
+}

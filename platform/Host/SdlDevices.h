@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/SystemMessage.h"
 #include "Services/Haptics.h"
 #include "Services/UrlOpener.h"
 
@@ -23,4 +24,9 @@ private:
 class SdlUrlOpener final : public UrlOpener {
 public:
     void Open(const std::string& url) override;
+};
+
+class SdlSystemMessage final : public SystemMessage {
+public:
+    void ShowError(const std::string& title, const std::string& text) override;
 };

@@ -50,6 +50,7 @@ WindowHost::WindowHost(const std::string& title, Vector2Int size, AppConfig conf
     App::Provide<IAudioOutput, SoundDevice>();
     App::Provide<VibrationMotor, SdlVibrationMotor>();
     App::Provide<UrlOpener, SdlUrlOpener>();
+    App::Provide<SystemMessage, SdlSystemMessage>();
     Graphics& graphics = App::Get<Graphics>();
     graphics.device = _device.get();
     _app.On(FramePhase::Draw).Add(&graphics, [this, &graphics] {

@@ -112,6 +112,7 @@ void SaveFile::SetAsideAndRestore(std::string_view problem) {
         }
         _mayWrite &= !error;
     }
+    _setAside = _mayWrite;
 
     std::optional<Rows> backup;
     try {
@@ -123,6 +124,7 @@ void SaveFile::SetAsideAndRestore(std::string_view problem) {
     Log::Error("[Save] {} is damaged: {}. {} Starting {}.", _path.string(), problem,
                _mayWrite ? "It is kept as " + aside + "." : "It cannot be moved, so progress will not be saved.",
                backup ? "from the backup" : "afresh");
+    _restored = backup.has_value();
     _rows = _uncommitted = std::move(backup).value_or(Rows());
     Commit();
 }
@@ -166,6 +168,7 @@ void SaveFile::Commit() {
     } catch (const SaveDatabase::Error& error) {
         if (!std::exchange(_failing, true)) {
             Log::Error("[Save] Cannot write {}: {}. Will keep trying.", _path.string(), error.what());
+            onCannotSave.Invoke();
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Data.h"
+#include "Core/Event.h"
 #include "Core/Object.h"
 
 #include <filesystem>
@@ -41,6 +42,16 @@ public:
     /// Replaces "save.backup.db" with everything written so far.
     void CreateBackup();
 
+    /// Whether the file could not be read at the start and was moved aside, so the game goes on from the backup or
+    /// afresh.
+    bool wasSetAside() const { return _setAside; }
+    /// Whether, after that, the game goes on from the backup rather than afresh.
+    bool wasRestored() const { return _restored; }
+    /// Whether progress does not reach the disk now: the folder may only be read, or the last write failed.
+    bool cannotSave() const { return !_mayWrite || _failing; }
+    /// When saving begins to fail, during the run.
+    Event<> onCannotSave;
+
     /// A value as it is stored.
     struct Row {
         std::string type;
@@ -65,4 +76,6 @@ private:
     Rows _uncommitted;
     bool _mayWrite = true; // false while the file holds progress that could not be loaded
     bool _failing = false;
+    bool _setAside = false;
+    bool _restored = false;
 };

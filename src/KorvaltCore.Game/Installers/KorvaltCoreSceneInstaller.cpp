@@ -13,6 +13,7 @@
 #include "KorvaltCore.Game/Controllers/PopUpsController.h"
 #include "KorvaltCore.Game/Controllers/ReviveController.h"
 #include "KorvaltCore.Game/Controllers/RoutineRunner.h"
+#include "KorvaltCore.Game/Controllers/SaveNoticeController.h"
 #include "KorvaltCore.Game/Controllers/SeasonsController.h"
 #include "KorvaltCore.Game/Controllers/SlideControlController.h"
 #include "KorvaltCore.Game/Controllers/SoftCurrencyConsumersController.h"
@@ -128,6 +129,7 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
         check.enable.value() && check.blockGameWhenNoConnection.value()) {
         BindDefault<NoInternetDialogController>(container);
     }
+    BindDefault<SaveNoticeController>(container);
 }
 
 void KorvaltCoreSceneInstaller::BindEventCatchers() {

@@ -13,6 +13,7 @@ struct KCStr {
     static constexpr const char* BonusLevel = "BonusLevel";
     static constexpr const char* FakeAds = "FakeAds";
     static constexpr const char* NoInternet = "NoInternet";
+    static constexpr const char* Notice = "Notice";
     static constexpr const char* LevelPrevPlayed = "LevelPrevPlayed";
     static constexpr const char* LevelPrevPlayedWin = "LevelPrevPlayedWin";
     static constexpr const char* SoftCurrencyAmount = "SoftCurrencyAmount";

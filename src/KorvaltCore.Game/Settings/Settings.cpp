@@ -1,5 +1,7 @@
 #include "KorvaltCore.Game/Settings/Settings.h"
 
+#include "Host/SystemMessage.h"
+
 namespace KorvaltCore::Game {
 
 void StopForDamagedContent() {
@@ -7,7 +9,11 @@ void StopForDamagedContent() {
     if (app.exitCode()) {
         return;
     }
-    Log::Error("The game cannot start: its content is damaged or incomplete. Reinstalling it mends that.");
+    constexpr const char* Message =
+        "The game cannot start: its content is damaged or incomplete. Reinstalling it mends that.";
+    Log::Error("{}", Message);
+    // A window may show nothing yet, so the system tells the player, before the game ends.
+    App::Get<SystemMessage>().ShowError("Showroom", Message);
     app.Quit(EXIT_FAILURE);
 }
 

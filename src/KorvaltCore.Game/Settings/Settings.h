@@ -7,8 +7,9 @@
 
 namespace KorvaltCore::Game {
 
-/// Says once that the game's content is damaged or incomplete, and ends the game with a failure after this frame:
-/// without its content there is nothing on the screen to play on with.
+/// Says once that the game's content is damaged or incomplete, in the log and, with a window, in a box of the system's
+/// own that waits for the player, and ends the game with a failure after this frame: without its content there is
+/// nothing on the screen to play on with.
 void StopForDamagedContent();
 
 /// The base of every settings asset.

@@ -2,8 +2,8 @@
 #include "Services/Preferences.h"
 #include "Services/SaveFile.h"
 #include "TestSupport/AppTest.h"
+#include "TestSupport/FullDisk.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,24 +19,6 @@ namespace fs = std::filesystem;
 std::string Bytes(const fs::path& path) {
     return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
 }
-
-/// While it exists no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
 
 class SaveFileTest : public AppTest {
 protected:
@@ -140,8 +122,12 @@ TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheBackupTakesOver) {
         ExpectError("Starting from the backup");
         EXPECT_EQ(Number("Level"), 2);
         EXPECT_EQ(Bytes(fmt::format("{}.damaged-{}", path().string(), i + 1)), damaged);
+        EXPECT_TRUE(SaveFile::Get().wasSetAside());
+        EXPECT_TRUE(SaveFile::Get().wasRestored());
+        EXPECT_FALSE(SaveFile::Get().cannotSave());
         Restart();
         EXPECT_EQ(Number("Level"), 2);
+        EXPECT_FALSE(SaveFile::Get().wasSetAside());
     }
 }
 
@@ -153,6 +139,8 @@ TEST_F(SaveFileTest, WithNoBackupADamagedSaveStartsAfresh) {
     Restart();
     ExpectError("Starting afresh");
     EXPECT_EQ(Number("Level"), -1);
+    EXPECT_TRUE(SaveFile::Get().wasSetAside());
+    EXPECT_FALSE(SaveFile::Get().wasRestored());
     EXPECT_EQ(Preferences::Get().GetInt("Meter"), 0);
     Put("Level", 1);
     Restart();
@@ -162,6 +150,8 @@ TEST_F(SaveFileTest, WithNoBackupADamagedSaveStartsAfresh) {
 TEST_F(SaveFileTest, AWriteToAFullDiskIsKeptAndTriedAgain) {
     Put("Level", 1);
     Restart();
+    int told = 0;
+    SaveFile::Get().onCannotSave.Add(this, [&] { ++told; });
     {
         const FullDisk full;
         EXPECT_EQ(Number("Level"), 1);
@@ -169,9 +159,12 @@ TEST_F(SaveFileTest, AWriteToAFullDiskIsKeptAndTriedAgain) {
         Put("Level", 2);
         Step(3);
         EXPECT_EQ(Number("Level"), 2);
+        EXPECT_TRUE(SaveFile::Get().cannotSave());
+        EXPECT_EQ(told, 1) << "once, not at every try";
     }
     Step();
     EXPECT_EQ(CountLogged("Saving works again"), 1);
+    EXPECT_FALSE(SaveFile::Get().cannotSave());
     Restart();
     EXPECT_EQ(Number("Level"), 2);
 }
@@ -189,6 +182,8 @@ TEST_F(SaveFileTest, AReadOnlySaveIsPlayedAndLeftAlone) {
     Restart();
     ExpectError("[Save] Cannot write");
     EXPECT_EQ(Number("Level"), 4);
+    EXPECT_TRUE(SaveFile::Get().cannotSave());
+    EXPECT_FALSE(SaveFile::Get().wasSetAside());
     Put("Level", 5);
     Stop();
 
