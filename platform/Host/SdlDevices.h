@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/SystemMessage.h"
 #include "Services/Haptics.h"
+#include "Services/SystemMessage.h"
 #include "Services/UrlOpener.h"
 
 #include <SDL_haptic.h>

@@ -1,6 +1,6 @@
 #include "KorvaltCore.Game/Settings/Settings.h"
 
-#include "Host/SystemMessage.h"
+#include "Services/SystemMessage.h"
 
 namespace KorvaltCore::Game {
 
