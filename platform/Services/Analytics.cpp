@@ -25,8 +25,11 @@ void AnalyticsLog::Send(std::string_view event, const Data& fields) {
     std::filesystem::create_directories(_path.parent_path(), error);
     std::ofstream file(_path, std::ios::app);
     file << line.Dump() << '\n';
-    if (!file) {
-        Log::Warning("Cannot write {}", _path.string());
+    file.close(); // a full disk tells only here
+    if (!file && !std::exchange(_failing, true)) {
+        Log::Warning("Cannot write {}. Its events are lost until it can be written again.", _path.string());
+    } else if (file && std::exchange(_failing, false)) {
+        Log::Info("{} can be written again.", _path.string());
     }
 }
 

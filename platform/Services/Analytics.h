@@ -16,7 +16,8 @@ public:
     AnalyticsLog(const std::string& fileName, std::uintmax_t capBytes);
     virtual ~AnalyticsLog() = default;
 
-    /// `fields` is a map, or null.
+    /// `fields` is a map, or null. A line that cannot be written is lost; the first of them is logged, and so is the
+    /// first line written after them.
     void Send(std::string_view event, const Data& fields = {});
 
     const std::filesystem::path& path() const { return _path; }
@@ -26,6 +27,7 @@ public:
 private:
     std::filesystem::path _path;
     std::uintmax_t _capBytes;
+    bool _failing = false;
 };
 
 /// The publisher's analytics: levels, the tutorial and advertising. The app owns it.

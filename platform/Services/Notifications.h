@@ -1,18 +1,20 @@
 #pragma once
 
-#include "Core/Data.h"
+#include "Core/Object.h"
+#include "Services/DataFile.h"
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 /// Local notifications, as a schedule in "notifications.json" in the save folder: at most one pending notification an
 /// id. This host shows none; one whose time has passed when the app starts counts as delivered and leaves the
-/// schedule. The app owns it.
+/// schedule. The app owns it. The changes of one frame reach the disk together at its end; one made outside a frame
+/// goes at once. A damaged file is kept aside with a warning and the schedule starts empty: the game schedules its
+/// reminder anew at every start.
 ///
 ///     Notifications::Get().Schedule({.id = 7, .title = "Come back", .fireAt = Time::utcNow() + 24h});
-class Notifications {
+class Notifications final : public Object {
 public:
     struct Notification {
         int id = 0;
@@ -36,8 +38,10 @@ public:
     std::optional<int> openedFrom;
 
 private:
-    void Write() const;
+    void Changed();
+    void Write();
 
-    std::filesystem::path _path;
+    DataFile _file;
     std::vector<Notification> _pending;
+    bool _unwritten = false;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Core/Data.h"
-
-#include <filesystem>
+#include "Services/DataFile.h"
 
 /// Choices that belong to the device and not to the player's progress, in "preferences.json" in the save folder. The
-/// app owns it. A change is written at once.
+/// app owns it. A change is written at once. A damaged file is kept aside with a warning, and every choice is back at
+/// its default: nothing of the player's progress lives here.
 ///
 ///     Preferences& preferences = Preferences::Get();
 ///     const bool shown = preferences.GetInt("ShowMeter") > 0;
@@ -23,6 +23,6 @@ public:
     std::string deviceId();
 
 private:
-    std::filesystem::path _path;
-    Data _values = Data::Map();
+    DataFile _file;
+    Data _values;
 };

@@ -3,13 +3,22 @@
 #include "Core/App.h"
 #include "Core/Delay.h"
 #include "Core/Log.h"
-#include "Services/DataFile.h"
 
 RemoteValues& RemoteValues::Get() {
     return App::Get<RemoteValues>();
 }
 
-RemoteValues::RemoteValues() : _cachePath(App::Current().config().saveDir / "remote-values.json") {}
+namespace {
+
+void CheckCache(const Data& cached) {
+    if (!cached.Is(Data::Kind::Map)) {
+        throw DataError("it is not an object");
+    }
+}
+
+}
+
+RemoteValues::RemoteValues() : _cache(App::Current().config().saveDir / "remote-values.json") {}
 
 void RemoteValues::Fetch() {
     if (_request || _completing) {
@@ -36,9 +45,8 @@ void RemoteValues::Poll() {
         try {
             Data values = Data::Parse(response.body);
             if (values.Is(Data::Kind::Map)) {
-                const std::optional<Data> cached = DataFile::Read(_cachePath);
-                Data kept = Checked(values, cached && cached->Is(Data::Kind::Map) ? *cached : Data::Map());
-                DataFile::Write(_cachePath, kept);
+                Data kept = Checked(values, _cache.Read(CheckCache).value_or(Data::Map()));
+                _cache.Write(kept);
                 Complete(RemoteOrigin::Remote, std::move(kept));
                 return;
             }
@@ -48,7 +56,7 @@ void RemoteValues::Poll() {
         }
     }
     Log::Warning("Remote values were not fetched: {}", problem);
-    if (auto cached = DataFile::Read(_cachePath); cached && cached->Is(Data::Kind::Map)) {
+    if (auto cached = _cache.Read(CheckCache)) {
         Complete(RemoteOrigin::Cached, std::move(*cached));
     } else {
         Complete(RemoteOrigin::Default, Data::Map());

@@ -2,9 +2,9 @@
 
 #include "Core/Data.h"
 #include "Core/Event.h"
+#include "Services/DataFile.h"
 #include "Services/Http.h"
 
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -58,7 +58,7 @@ private:
     /// The answer as it is kept: a wrongly typed expected key takes its value from `cached`, or is left out.
     Data Checked(const Data& answer, const Data& cached);
 
-    std::filesystem::path _cachePath;
+    DataFile _cache;
     std::shared_ptr<const HttpRequest> _request;
     Subscription _polling;
     bool _completing = false;

@@ -1,6 +1,7 @@
 #include "Services/SaveFile.h"
 
 #include "Core/App.h"
+#include "Services/DataFile.h"
 #include "Services/SaveDatabase.h"
 
 #include <fcntl.h>
@@ -101,10 +102,7 @@ void SaveFile::Load() {
 }
 
 void SaveFile::SetAsideAndRestore(std::string_view problem) {
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", _path.string(), number);
-    }
+    const std::string aside = DamagedFileName(_path).string();
     for (const char* suffix : FileSuffixes) {
         std::error_code error;
         if (const std::string file = _path.string() + suffix; Exists(file)) {

@@ -6,6 +6,7 @@
 #include "Services/Notifications.h"
 #include "Services/RemoteValues.h"
 #include "TestSupport/AppTest.h"
+#include "TestSupport/FullDisk.h"
 #include "TestSupport/Gestures.h"
 #include "TestSupport/LoopbackServer.h"
 #include "UI/Button.h"
@@ -252,6 +253,21 @@ TEST_F(OutsideServicesTest, AnalyticsLinesStayUnderTheirCap) {
     EXPECT_TRUE(lines.back().Find("at")->Is(Data::Kind::Text));
     EXPECT_LE(std::filesystem::file_size(log.path()), 2100);
     EXPECT_LE(std::filesystem::file_size(log.path().string() + ".old"), 2100);
+}
+
+TEST_F(OutsideServicesTest, AnalyticsLinesThatADiskCannotTakeAreReportedOnce) {
+    AnalyticsLog log("test.jsonl", 2000);
+    {
+        const FullDisk full;
+        for (int i = 0; i < 3; ++i) {
+            log.Send("step", Data::Map().Set("index", i));
+        }
+    }
+    log.Send("step", Data::Map().Set("index", 3));
+    EXPECT_EQ(CountLogged("Cannot write"), 1);
+    EXPECT_EQ(CountLogged("test.jsonl can be written again"), 1);
+    ASSERT_FALSE(log.ReadAll().empty());
+    EXPECT_EQ(log.ReadAll().back().Find("index")->number(), 3);
 }
 
 TEST_F(OutsideServicesTest, TheNotificationScheduleOutlivesTheAppUntilItsTimeHasPassed) {
