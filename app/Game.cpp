@@ -44,9 +44,10 @@ private:
 void StartGame() {
     SaveFile::Get();
     try {
+        KorvaltCore::Game::ReadAllSettings();
         KorvaltCoreModules::CheatAndDebug::CheatAndDebugStarter::Startup();
         App::Get<LoaderWatch>().Watch(SceneLoading::Begin(std::string(LoaderScene)));
-    } catch (const DataError& error) { // settings that the start reads, missing or broken
+    } catch (const DataError& error) { // settings missing or broken
         Log::Error("{}", error.what());
         KorvaltCore::Game::StopForDamagedContent();
     }

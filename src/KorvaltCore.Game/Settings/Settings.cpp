@@ -2,7 +2,32 @@
 
 #include "Services/SystemMessage.h"
 
+#include <map>
+
 namespace KorvaltCore::Game {
+
+namespace {
+
+/// The settings classes by the paths of their files, in order, so that the first broken file is the same every time.
+std::map<std::string, void (*)(), std::less<>>& Readers() {
+    static std::map<std::string, void (*)(), std::less<>> readers;
+    return readers;
+}
+
+}
+
+bool SettingsSO::Register(std::string path, Reader read) {
+    Readers().emplace(std::move(path), read);
+    return true;
+}
+
+void ReadAllSettings() {
+    for (const auto& [path, read] : Readers()) {
+        if (Resources::Exists(path)) {
+            read();
+        }
+    }
+}
 
 void StopForDamagedContent() {
     App& app = App::Current();

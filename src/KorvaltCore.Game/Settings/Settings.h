@@ -12,8 +12,18 @@ namespace KorvaltCore::Game {
 /// nothing on the screen to play on with.
 void StopForDamagedContent();
 
+/// Reads the file of every settings class that the content has one for, so that a broken one stops the game before
+/// play and not when it is first used, which may be deep into a game. A class with no file is not read: a game
+/// authors the settings of only the features it uses. Throws a `DataError` that names the first broken file.
+void ReadAllSettings();
+
 /// The base of every settings asset.
-class SettingsSO : public Asset {};
+class SettingsSO : public Asset {
+protected:
+    using Reader = void (*)();
+    /// Enters a settings class, by the path of its file, for `ReadAllSettings`. Before `main`.
+    static bool Register(std::string path, Reader read);
+};
 
 /// A settings class with one asset, at "Settings/" followed by its name.
 template <class T>
@@ -24,20 +34,27 @@ public:
     static const Ref<T>& def() {
         Ref<T>& cached = App::Get<Cache>().cachedDefault;
         if (!cached) {
-            const std::string path = fmt::format("Settings/{}", SimpleName(TypeName<T>()));
-            cached = Resources::Load<T>(path);
+            cached = Resources::Load<T>(Path());
             if (!cached) {
                 StopForDamagedContent();
-                throw DataError(fmt::format("{}.json: the settings are missing or cannot be read", path));
+                throw DataError(fmt::format("{}.json: the settings are missing or cannot be read", Path()));
             }
         }
         return cached;
     }
 
+protected:
+    // Every settings class is made by its content type's factory, so this enters each one.
+    Settings() { static_cast<void>(registered); }
+
 private:
     struct Cache {
         Ref<T> cachedDefault;
     };
+
+    static std::string Path() { return fmt::format("Settings/{}", SimpleName(TypeName<T>())); }
+
+    static inline const bool registered = Register(Path(), [] { def(); });
 };
 
 /// Marks a settings class whose asset a game authors only if it uses the feature. It has no effect at run time.
