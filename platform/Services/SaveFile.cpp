@@ -21,6 +21,15 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
+/// The first free name of the form "save.db.damaged-1", "-2" and so on.
+std::string AsideName(const fs::path& path) {
+    std::string aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    }
+    return aside;
+}
+
 }
 
 /// Keeps other processes out of the save folder. The system lets go of it however this process ends.
@@ -101,10 +110,7 @@ void SaveFile::Load() {
 }
 
 void SaveFile::SetAsideAndRestore(std::string_view problem) {
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", _path.string(), number);
-    }
+    const std::string aside = AsideName(_path);
     for (const char* suffix : FileSuffixes) {
         std::error_code error;
         if (const std::string file = _path.string() + suffix; Exists(file)) {
@@ -141,6 +147,36 @@ std::optional<SaveFile::Entry> SaveFile::Read(std::string_view key) const {
     }
 }
 
+void SaveFile::ReportUnreadableValue() {
+    if (std::exchange(_unreadableValue, true)) {
+        return;
+    }
+    _copyBeforeWriting = true;
+    onUnreadableValue.Invoke();
+}
+
+void SaveFile::CopyAside() const {
+    if (!Exists(_path)) {
+        return;
+    }
+    const std::string aside = AsideName(_path);
+    try {
+        for (const char* suffix : FileSuffixes) {
+            if (const std::string file = _path.string() + suffix; Exists(file)) {
+                fs::copy_file(file, aside + suffix, fs::copy_options::overwrite_existing);
+            }
+        }
+    } catch (const fs::filesystem_error& error) {
+        for (const char* suffix : FileSuffixes) {
+            std::error_code ignored;
+            fs::remove(aside + suffix, ignored);
+        }
+        throw std::runtime_error(fmt::format("cannot keep a copy as {} ({})", aside, error.code().message()));
+    }
+    Log::Info("[Save] {} holds a value that cannot be read. It is kept as {} before the game writes over it.",
+              _path.string(), aside);
+}
+
 void SaveFile::Write(std::string_view key, std::string_view type, const Data& value) {
     Row row{std::string(type), value.Dump()};
     if (Row& stored = _rows[std::string(key)]; stored != row) {
@@ -157,6 +193,10 @@ void SaveFile::Commit() {
         return;
     }
     try {
+        if (_copyBeforeWriting) {
+            CopyAside();
+            _copyBeforeWriting = false;
+        }
         if (!_database) {
             _database = std::make_unique<SaveDatabase>(_path, SaveDatabase::Access::ReadWrite);
         }
@@ -165,7 +205,7 @@ void SaveFile::Commit() {
         if (std::exchange(_failing, false)) {
             Log::Info("[Save] Saving works again.");
         }
-    } catch (const SaveDatabase::Error& error) {
+    } catch (const std::runtime_error& error) { // the database's, or the copy's
         if (!std::exchange(_failing, true)) {
             Log::Error("[Save] Cannot write {}: {}. Will keep trying.", _path.string(), error.what());
             onCannotSave.Invoke();

@@ -19,7 +19,8 @@ public:
 
 /// The player's progress: typed values by key, in "save.db" in the save folder. The app owns it. The writes of one
 /// frame reach the disk together at its end, or not at all; a write outside a frame goes alone. A write that fails is
-/// logged, still reads back, and is tried again. A damaged file is set aside, and the backup, if any, takes its place.
+/// logged, still reads back, and is tried again. A damaged file is set aside, and the backup, if any, takes its place;
+/// a file that opens but holds a value that cannot be read is copied aside before anything is written over it.
 ///
 ///     SaveFile& save = SaveFile::Get();
 ///     save.Write("Level", "int", 3);
@@ -47,6 +48,14 @@ public:
     bool wasSetAside() const { return _setAside; }
     /// Whether, after that, the game goes on from the backup rather than afresh.
     bool wasRestored() const { return _restored; }
+    /// Notes that a stored value could not be read, so the game goes on without it. Before the next write the file is
+    /// copied aside, once in a run, under the name that a damaged file is set aside under, so the value is not lost.
+    void ReportUnreadableValue();
+    /// Whether a stored value could not be read in this run.
+    bool hadUnreadableValue() const { return _unreadableValue; }
+    /// When the first value that cannot be read is reported.
+    Event<> onUnreadableValue;
+
     /// Whether progress does not reach the disk now: the folder may only be read, or the last write failed.
     bool cannotSave() const { return !_mayWrite || _failing; }
     /// When saving begins to fail, during the run.
@@ -66,6 +75,8 @@ private:
 
     void Load();
     void SetAsideAndRestore(std::string_view problem);
+    /// Throws a `std::runtime_error` if the copy cannot be made; none is left half made.
+    void CopyAside() const;
     void Commit();
 
     std::filesystem::path _path;
@@ -78,4 +89,6 @@ private:
     bool _failing = false;
     bool _setAside = false;
     bool _restored = false;
+    bool _unreadableValue = false;
+    bool _copyBeforeWriting = false;
 };

@@ -13,7 +13,8 @@ public:
     bool allowToSave = true;
 
 protected:
-    /// Hands the stored value to `parse`. False if there is none, or if it cannot be read, which is logged.
+    /// Hands the stored value to `parse`. False if there is none, or if it cannot be read, which is logged and reported
+    /// to the save file, so that the file is copied aside before the default is written over the value.
     bool ReadStored(std::string_view type, const std::function<void(const Source&)>& parse) const;
     void WriteStored(std::string_view type, const Data& value) const;
 };

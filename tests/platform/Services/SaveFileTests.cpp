@@ -147,6 +147,45 @@ TEST_F(SaveFileTest, WithNoBackupADamagedSaveStartsAfresh) {
     EXPECT_EQ(Number("Level"), 1);
 }
 
+TEST_F(SaveFileTest, AFileWithAValueThatCannotBeReadIsCopiedAsideOnceBeforeAnythingIsWrittenOverIt) {
+    Put("Level", 3);
+    Put("Coins", 7);
+    Stop();
+    const std::string before = Bytes(path());
+    const std::string copy = path().string() + ".damaged-1";
+
+    Restart();
+    int told = 0;
+    SaveFile::Get().onUnreadableValue.Add(this, [&] { ++told; });
+    SaveFile::Get().ReportUnreadableValue();
+    SaveFile::Get().ReportUnreadableValue();
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(SaveFile::Get().hadUnreadableValue());
+    Step(2);
+    EXPECT_FALSE(fs::exists(copy)) << "nothing is copied while nothing is written";
+    {
+        // A copy that cannot be made holds the write back, as a write that fails does.
+        const FullDisk full;
+        ExpectError("cannot keep a copy as " + copy);
+        Put("Level", 4);
+        EXPECT_FALSE(fs::exists(copy));
+        EXPECT_TRUE(SaveFile::Get().cannotSave());
+    }
+    Put("Coins", 8);
+    EXPECT_FALSE(SaveFile::Get().cannotSave());
+    EXPECT_EQ(Bytes(copy), before);
+    Put("Level", 5);
+    EXPECT_FALSE(fs::exists(path().string() + ".damaged-2")) << "once in a run";
+
+    Restart();
+    EXPECT_EQ(std::pair(Number("Level"), Number("Coins")), std::pair(5, 8));
+    EXPECT_FALSE(SaveFile::Get().hadUnreadableValue());
+    Restart();
+    SaveFile::Get().ReportUnreadableValue();
+    Put("Level", 6);
+    EXPECT_TRUE(fs::exists(path().string() + ".damaged-2")) << "and again in another run, beside the first";
+}
+
 TEST_F(SaveFileTest, AWriteToAFullDiskIsKeptAndTriedAgain) {
     Put("Level", 1);
     Restart();
