@@ -161,9 +161,12 @@ void SaveFile::CopyAside() const {
     }
     const std::string aside = AsideName(_path);
     try {
+        // Logs first, and one left by a copy cut short goes, so that a database never lies beside a log not its own.
         for (const char* suffix : FileSuffixes) {
             if (const std::string file = _path.string() + suffix; Exists(file)) {
                 fs::copy_file(file, aside + suffix, fs::copy_options::overwrite_existing);
+            } else {
+                fs::remove(aside + suffix);
             }
         }
     } catch (const fs::filesystem_error& error) {
