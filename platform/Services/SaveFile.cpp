@@ -147,12 +147,22 @@ std::optional<SaveFile::Entry> SaveFile::Read(std::string_view key) const {
     }
 }
 
-void SaveFile::ReportUnreadableValue() {
-    if (std::exchange(_unreadableValue, true)) {
-        return;
+void SaveFile::ReportUnreadableValue(std::string_view key) {
+    if (!_rows.contains(key)) {
+        return; // reported already
     }
-    _copyBeforeWriting = true;
-    onUnreadableValue.Invoke();
+    _rows.erase(_rows.find(key));
+    if (const auto written = _uncommitted.find(key); written != _uncommitted.end()) {
+        _uncommitted.erase(written);
+    }
+    _uncommittedRemovals.emplace(key);
+    if (!std::exchange(_unreadableValue, true)) {
+        _copyBeforeWriting = true;
+        onUnreadableValue.Invoke();
+    }
+    if (!App::Current().inFrame()) {
+        Commit();
+    }
 }
 
 void SaveFile::CopyAside() const {
@@ -176,7 +186,7 @@ void SaveFile::CopyAside() const {
         }
         throw std::runtime_error(fmt::format("cannot keep a copy as {} ({})", aside, error.code().message()));
     }
-    Log::Info("[Save] {} holds a value that cannot be read. It is kept as {} before the game writes over it.",
+    Log::Info("[Save] {} holds a value that cannot be read. It is kept as {} before the value leaves it.",
               _path.string(), aside);
 }
 
@@ -184,6 +194,9 @@ void SaveFile::Write(std::string_view key, std::string_view type, const Data& va
     Row row{std::string(type), value.Dump()};
     if (Row& stored = _rows[std::string(key)]; stored != row) {
         stored = row;
+        if (const auto removal = _uncommittedRemovals.find(key); removal != _uncommittedRemovals.end()) {
+            _uncommittedRemovals.erase(removal);
+        }
         _uncommitted[std::string(key)] = std::move(row);
     }
     if (!App::Current().inFrame()) {
@@ -192,7 +205,7 @@ void SaveFile::Write(std::string_view key, std::string_view type, const Data& va
 }
 
 void SaveFile::Commit() {
-    if (_uncommitted.empty() || !_mayWrite) {
+    if ((_uncommitted.empty() && _uncommittedRemovals.empty()) || !_mayWrite) {
         return;
     }
     try {
@@ -203,8 +216,9 @@ void SaveFile::Commit() {
         if (!_database) {
             _database = std::make_unique<SaveDatabase>(_path, SaveDatabase::Access::ReadWrite);
         }
-        _database->Write(_uncommitted);
+        _database->Write(_uncommitted, _uncommittedRemovals);
         _uncommitted.clear();
+        _uncommittedRemovals.clear();
         if (std::exchange(_failing, false)) {
             Log::Info("[Save] Saving works again.");
         }

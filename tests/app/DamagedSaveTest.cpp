@@ -187,6 +187,10 @@ TEST_P(DamagedSaveTest, SaysWhatIsWrongAndPlaysOn) {
             EXPECT_TRUE(SaveFile::Get().Read(row.key)) << row.key;
         }
     }
+    if (damaged) {
+        const auto entry = SaveFile::Get().Read(damage.row.key);
+        EXPECT_TRUE(!entry || entry->value != Data::Parse(damage.row.json)) << "the next run starts it afresh too";
+    }
     EXPECT_EQ(CountLogged("[Save]"), damaged ? 1 : 0) << "the copy is the one thing said of the file";
 }
 

@@ -28,7 +28,7 @@ bool SavePropertyBase::ReadStored(std::string_view type, const std::function<voi
         return true;
     } catch (const DataError& error) {
         Log::Error(error.what());
-        SaveFile::Get().ReportUnreadableValue();
+        SaveFile::Get().ReportUnreadableValue(key());
         return false;
     }
 }

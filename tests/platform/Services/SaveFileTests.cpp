@@ -147,9 +147,10 @@ TEST_F(SaveFileTest, WithNoBackupADamagedSaveStartsAfresh) {
     EXPECT_EQ(Number("Level"), 1);
 }
 
-TEST_F(SaveFileTest, AFileWithAValueThatCannotBeReadIsCopiedAsideOnceBeforeAnythingIsWrittenOverIt) {
+TEST_F(SaveFileTest, AValueThatCannotBeReadLeavesTheFileOnlyOnceAWholeCopyIsKeptBesideIt) {
     Put("Level", 3);
     Put("Coins", 7);
+    Put("Gems", 2);
     Stop();
     const std::string before = Bytes(path());
     const std::string copy = path().string() + ".damaged-1";
@@ -157,32 +158,29 @@ TEST_F(SaveFileTest, AFileWithAValueThatCannotBeReadIsCopiedAsideOnceBeforeAnyth
     Restart();
     int told = 0;
     SaveFile::Get().onUnreadableValue.Add(this, [&] { ++told; });
-    SaveFile::Get().ReportUnreadableValue();
-    SaveFile::Get().ReportUnreadableValue();
-    EXPECT_EQ(told, 1);
-    EXPECT_TRUE(SaveFile::Get().hadUnreadableValue());
-    Step(2);
-    EXPECT_FALSE(fs::exists(copy)) << "nothing is copied while nothing is written";
     {
-        // A copy that cannot be made holds the write back, as a write that fails does.
+        // A copy that cannot be made holds the change back, as a write that fails does.
         const FullDisk full;
         ExpectError("cannot keep a copy as " + copy);
-        Put("Level", 4);
+        SaveFile::Get().ReportUnreadableValue("Coins");
         EXPECT_FALSE(fs::exists(copy));
         EXPECT_TRUE(SaveFile::Get().cannotSave());
     }
-    Put("Coins", 8);
+    EXPECT_EQ(Number("Coins"), -1) << "it reads as empty at once";
+    SaveFile::Get().ReportUnreadableValue("Coins");
+    Put("Level", 4);
     EXPECT_FALSE(SaveFile::Get().cannotSave());
     EXPECT_EQ(Bytes(copy), before);
-    Put("Level", 5);
+    SaveFile::Get().ReportUnreadableValue("Gems");
     EXPECT_FALSE(fs::exists(path().string() + ".damaged-2")) << "once in a run";
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(SaveFile::Get().hadUnreadableValue());
 
     Restart();
-    EXPECT_EQ(std::pair(Number("Level"), Number("Coins")), std::pair(5, 8));
+    EXPECT_EQ(std::tuple(Number("Level"), Number("Coins"), Number("Gems")), std::tuple(4, -1, -1));
     EXPECT_FALSE(SaveFile::Get().hadUnreadableValue());
-    Restart();
-    SaveFile::Get().ReportUnreadableValue();
-    Put("Level", 6);
+    Put("Gems", 5);
+    SaveFile::Get().ReportUnreadableValue("Gems");
     EXPECT_TRUE(fs::exists(path().string() + ".damaged-2")) << "and again in another run, beside the first";
 }
 
