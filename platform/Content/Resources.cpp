@@ -50,6 +50,14 @@ bool Resources::Check(std::string_view path) {
     return sound;
 }
 
+void* Resources::Require(std::string_view path, const TypeQuery& wanted) {
+    void* match = IsTable(path) ? nullptr : ContentStore::Match(ContentStore::Get().Load(std::string(path)), wanted);
+    if (!match) {
+        throw DataError(fmt::format("{}.json: it holds no {}", path, SimpleName(wanted.name)));
+    }
+    return match;
+}
+
 void* Resources::Load(std::string_view path, const TypeQuery& wanted) {
     Object* resource = Exists(path) && !IsTable(path) ? LoadOrLog(std::string(path)) : nullptr;
     return resource ? ContentStore::Match(*resource, wanted) : nullptr;

@@ -9,7 +9,8 @@
 #include <vector>
 
 /// Assets and templates by path: the file's place under the content folder, without ".json". Each is read once and
-/// kept until the app ends. A broken file is logged once, with the place of the fault, and then reads as missing.
+/// kept until the app ends. A broken file is logged once, with the place of the fault, and then reads as missing;
+/// `Require` throws the fault instead.
 ///
 ///     auto* settings = Resources::Load<JoystickSettings>("Settings/JoystickSettings");
 ///     auto* crate = Resources::Load<ProductView>("Templates/Crate"); // a component of the template's root
@@ -28,6 +29,15 @@ void* Load(std::string_view path, const TypeQuery& wanted);
 template <class T>
 T* Load(std::string_view path) {
     return static_cast<T*>(Load(path, TypeQuery::Of<T>()));
+}
+
+/// Like `Load`, for what cannot be done without: it throws a `DataError` that says what is wrong, where `Load` logs it,
+/// so that the one who catches it tells it once.
+void* Require(std::string_view path, const TypeQuery& wanted);
+
+template <class T>
+T& Require(std::string_view path) {
+    return *static_cast<T*>(Require(path, TypeQuery::Of<T>()));
 }
 
 /// Everything of that type in and below a folder, in the order of their paths.

@@ -21,7 +21,7 @@ std::string FileUri(const std::filesystem::path& path) {
 }
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& path, Access access)
-    : _connection(nullptr, sqlite3_close), _upsert(nullptr, sqlite3_finalize) {
+    : _connection(nullptr, sqlite3_close), _upsert(nullptr, sqlite3_finalize), _delete(nullptr, sqlite3_finalize) {
     const bool snapshot = access == Access::Snapshot;
     const int flags = SQLITE_OPEN_URI | (snapshot ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* connection = nullptr;
@@ -57,9 +57,10 @@ void SaveDatabase::PrepareForWriting() {
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     _upsert = Prepare("INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)");
+    _delete = Prepare("DELETE FROM entries WHERE key = ?1");
 }
 
-void SaveDatabase::Write(const SaveFile::Rows& rows) {
+void SaveDatabase::Write(const SaveFile::Rows& rows, const SaveFile::Keys& removed) {
     if (!_upsert) {
         PrepareForWriting();
     }
@@ -68,9 +69,15 @@ void SaveDatabase::Write(const SaveFile::Rows& rows) {
         for (const auto& [key, row] : rows) {
             WriteRow(key, row);
         }
+        for (const std::string& key : removed) {
+            Check(sqlite3_bind_text64(_delete.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
+            Step(_delete);
+            sqlite3_reset(_delete.get());
+        }
         Execute("COMMIT");
     } catch (const Error&) {
         sqlite3_reset(_upsert.get());
+        sqlite3_reset(_delete.get());
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

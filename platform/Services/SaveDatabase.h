@@ -25,8 +25,8 @@ public:
 
     /// Checks the whole file. Empty if the table was never made.
     std::optional<SaveFile::Rows> ReadAll();
-    /// All or nothing.
-    void Write(const SaveFile::Rows& rows);
+    /// Writes the rows and removes the keys, all or nothing.
+    void Write(const SaveFile::Rows& rows, const SaveFile::Keys& removed = {});
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -41,4 +41,5 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     Statement _upsert;
+    Statement _delete;
 };

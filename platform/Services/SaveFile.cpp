@@ -139,10 +139,56 @@ std::optional<SaveFile::Entry> SaveFile::Read(std::string_view key) const {
     }
 }
 
+void SaveFile::ReportUnreadableValue(std::string_view key) {
+    if (!_rows.contains(key)) {
+        return; // reported already
+    }
+    _rows.erase(_rows.find(key));
+    if (const auto written = _uncommitted.find(key); written != _uncommitted.end()) {
+        _uncommitted.erase(written);
+    }
+    _uncommittedRemovals.emplace(key);
+    if (!std::exchange(_unreadableValue, true)) {
+        _copyBeforeWriting = true;
+        onUnreadableValue.Invoke();
+    }
+    if (!App::Current().inFrame()) {
+        Commit();
+    }
+}
+
+void SaveFile::CopyAside() const {
+    if (!Exists(_path)) {
+        return;
+    }
+    const std::string aside = DamagedFileName(_path).string();
+    try {
+        // Logs first, and one left by a copy cut short goes, so that a database never lies beside a log not its own.
+        for (const char* suffix : FileSuffixes) {
+            if (const std::string file = _path.string() + suffix; Exists(file)) {
+                fs::copy_file(file, aside + suffix, fs::copy_options::overwrite_existing);
+            } else {
+                fs::remove(aside + suffix);
+            }
+        }
+    } catch (const fs::filesystem_error& error) {
+        for (const char* suffix : FileSuffixes) {
+            std::error_code ignored;
+            fs::remove(aside + suffix, ignored);
+        }
+        throw std::runtime_error(fmt::format("cannot keep a copy as {} ({})", aside, error.code().message()));
+    }
+    Log::Info("[Save] {} holds a value that cannot be read. It is kept as {} before the value leaves it.",
+              _path.string(), aside);
+}
+
 void SaveFile::Write(std::string_view key, std::string_view type, const Data& value) {
     Row row{std::string(type), value.Dump()};
     if (Row& stored = _rows[std::string(key)]; stored != row) {
         stored = row;
+        if (const auto removal = _uncommittedRemovals.find(key); removal != _uncommittedRemovals.end()) {
+            _uncommittedRemovals.erase(removal);
+        }
         _uncommitted[std::string(key)] = std::move(row);
     }
     if (!App::Current().inFrame()) {
@@ -151,19 +197,24 @@ void SaveFile::Write(std::string_view key, std::string_view type, const Data& va
 }
 
 void SaveFile::Commit() {
-    if (_uncommitted.empty() || !_mayWrite) {
+    if ((_uncommitted.empty() && _uncommittedRemovals.empty()) || !_mayWrite) {
         return;
     }
     try {
+        if (_copyBeforeWriting) {
+            CopyAside();
+            _copyBeforeWriting = false;
+        }
         if (!_database) {
             _database = std::make_unique<SaveDatabase>(_path, SaveDatabase::Access::ReadWrite);
         }
-        _database->Write(_uncommitted);
+        _database->Write(_uncommitted, _uncommittedRemovals);
         _uncommitted.clear();
+        _uncommittedRemovals.clear();
         if (std::exchange(_failing, false)) {
             Log::Info("[Save] Saving works again.");
         }
-    } catch (const SaveDatabase::Error& error) {
+    } catch (const std::runtime_error& error) { // the database's, or the copy's
         if (!std::exchange(_failing, true)) {
             Log::Error("[Save] Cannot write {}: {}. Will keep trying.", _path.string(), error.what());
             onCannotSave.Invoke();

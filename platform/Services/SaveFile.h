@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class SaveDatabase;
 
@@ -19,7 +20,8 @@ public:
 
 /// The player's progress: typed values by key, in "save.db" in the save folder. The app owns it. The writes of one
 /// frame reach the disk together at its end, or not at all; a write outside a frame goes alone. A write that fails is
-/// logged, still reads back, and is tried again. A damaged file is set aside, and the backup, if any, takes its place.
+/// logged, still reads back, and is tried again. A damaged file is set aside, and the backup, if any, takes its place;
+/// a file that opens but holds a value that cannot be read is copied aside before that value leaves it.
 ///
 ///     SaveFile& save = SaveFile::Get();
 ///     save.Write("Level", "int", 3);
@@ -47,6 +49,15 @@ public:
     bool wasSetAside() const { return _setAside; }
     /// Whether, after that, the game goes on from the backup rather than afresh.
     bool wasRestored() const { return _restored; }
+    /// Notes that the value under the key cannot be read, so the game goes on without it: from now on the key reads as
+    /// empty. Before the file next changes, it is copied aside, once in a run, under the name that a damaged file is
+    /// set aside under, and then the value leaves it, so that the next run starts that value afresh too.
+    void ReportUnreadableValue(std::string_view key);
+    /// Whether a stored value could not be read in this run.
+    bool hadUnreadableValue() const { return _unreadableValue; }
+    /// When the first value that cannot be read is reported.
+    Event<> onUnreadableValue;
+
     /// Whether progress does not reach the disk now: the folder may only be read, or the last write failed.
     bool cannotSave() const { return !_mayWrite || _failing; }
     /// When saving begins to fail, during the run.
@@ -60,12 +71,15 @@ public:
         bool operator==(const Row&) const = default;
     };
     using Rows = std::map<std::string, Row, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
 
 private:
     class FolderLock;
 
     void Load();
     void SetAsideAndRestore(std::string_view problem);
+    /// Throws a `std::runtime_error` if the copy cannot be made; none is left half made.
+    void CopyAside() const;
     void Commit();
 
     std::filesystem::path _path;
@@ -74,8 +88,11 @@ private:
     std::unique_ptr<SaveDatabase> _database;
     Rows _rows;
     Rows _uncommitted;
+    Keys _uncommittedRemovals;
     bool _mayWrite = true; // false while the file holds progress that could not be loaded
     bool _failing = false;
     bool _setAside = false;
     bool _restored = false;
+    bool _unreadableValue = false;
+    bool _copyBeforeWriting = false;
 };

@@ -1,15 +1,20 @@
 #include "Game/Game.h"
+#include "KorvaltCore.Game/Controllers/SaveNoticeController.h"
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "Services/SaveFile.h"
+#include "StoreNotice.h"
 #include "TestSupport/AppTest.h"
 #include "TestSupport/Gestures.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 using KorvaltCore::Game::LevelManager;
+using KorvaltCore::Game::SaveNoticeController;
 using namespace KorvaltCore::IdleArcade;
 
 struct Row {
@@ -38,13 +43,16 @@ constexpr Row MidGame[] = {
 struct Damage {
     std::string_view name;
     Row row;
-    /// What the one error line says; empty where the game takes the value as it can, quietly.
+    /// What the one error line says; empty where the game takes the value as it can, quietly. Where there is one, the
+    /// store also tells the player, and keeps the file as it was beside the save.
     std::string_view error;
 };
 
 const Damage Damages[] = {
     {"MoneyAsText", {"SoftCurrencyAmount", "double", R"("lots")"}, R"(Saved "SoftCurrencyAmount": expected a number)"},
-    {"MoneyOfAnotherType", {"SoftCurrencyAmount", "int", "40"}, "expected double, found int"},
+    // A whole number is a balance too.
+    {"MoneyOfAnotherType", {"SoftCurrencyAmount", "int", "40"}, ""},
+    {"MoneyOfAnotherKind", {"SoftCurrencyAmount", "bool", "true"}, "expected double, found bool"},
     {"HugeMoney", {"SoftCurrencyAmount", "double", "1e308"}, ""},
     {"NegativeMoney", {"SoftCurrencyAmount", "double", "-1e308"}, ""},
     {"RoomsOutOfRange",
@@ -117,6 +125,27 @@ protected:
         }
         RunFor(60s);
     }
+
+    /// The value under the key in the copy of the save that was kept beside it, or nothing if none was kept.
+    std::optional<SaveFile::Entry> KeptAside(std::string_view key) {
+        const fs::path save = config.saveDir;
+        const fs::path copy = save / "save.db.damaged-1";
+        if (!fs::exists(copy)) {
+            return std::nullopt;
+        }
+        config.saveDir = scratchDir() / "kept";
+        fs::create_directories(config.saveDir);
+        for (const std::string suffix : {"", "-wal"}) {
+            if (fs::exists(copy.string() + suffix)) {
+                fs::copy_file(copy.string() + suffix, config.saveDir / ("save.db" + suffix));
+            }
+        }
+        Restart();
+        auto entry = SaveFile::Get().Read(key);
+        Stop();
+        config.saveDir = save;
+        return entry;
+    }
 };
 
 TEST_P(DamagedSaveTest, SaysWhatIsWrongAndPlaysOn) {
@@ -131,17 +160,38 @@ TEST_P(DamagedSaveTest, SaysWhatIsWrongAndPlaysOn) {
     }
     StartGame();
     ASSERT_TRUE(RunUntil(StoreOpen, 30s)) << "the store opens";
+    const bool damaged = !damage.error.empty();
+    if (damaged) {
+        ASSERT_TRUE(RunUntil([] { return ShownNotice() != nullptr; }, 5s)) << "the player is told";
+        RunFor(1s);
+        EXPECT_EQ(ShownNotice()->txtMessage()->text(), SaveNoticeController::PartlyUnreadableText);
+        ASSERT_TRUE(Gestures::Tap(ShownNotice()->btnClose()));
+    } else {
+        EXPECT_FALSE(RunUntil([] { return ShownNotice() != nullptr; }, 3s)) << "nothing is told";
+    }
     Play();
+    Stop();
+
+    // The damaged value was kept, as it was written, before the game wrote over it.
+    const auto kept = KeptAside(damage.row.key);
+    ASSERT_EQ(kept.has_value(), damaged);
+    if (kept) {
+        EXPECT_EQ(kept->type, damage.row.type);
+        EXPECT_EQ(kept->value, Data::Parse(damage.row.json));
+    }
 
     // The file still opens, and what was not damaged is as the game last wrote it, not lost.
-    Stop();
     Restart();
     for (const Row& row : MidGame) {
         if (row.key != damage.row.key) {
             EXPECT_TRUE(SaveFile::Get().Read(row.key)) << row.key;
         }
     }
-    EXPECT_EQ(CountLogged("[Save]"), 0);
+    if (damaged) {
+        const auto entry = SaveFile::Get().Read(damage.row.key);
+        EXPECT_TRUE(!entry || entry->value != Data::Parse(damage.row.json)) << "the next run starts it afresh too";
+    }
+    EXPECT_EQ(CountLogged("[Save]"), damaged ? 1 : 0) << "the copy is the one thing said of the file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DamagedSaveTest, testing::ValuesIn(Damages),

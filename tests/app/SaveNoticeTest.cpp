@@ -3,6 +3,7 @@
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Views/UI/Windows/NoticeDialog.h"
 #include "Services/SaveFile.h"
+#include "StoreNotice.h"
 #include "TestSupport/AppTest.h"
 #include "TestSupport/FullDisk.h"
 #include "TestSupport/Gestures.h"
@@ -40,11 +41,6 @@ protected:
             30s));
     }
 
-    /// A notice that a finger can close.
-    static NoticeDialog* ShownNotice() {
-        auto* dialog = Scenes::Get().FindComponent<NoticeDialog>();
-        return dialog && EventSystem::FindTouchPoint(*dialog->btnClose()->sceneObject()) ? dialog : nullptr;
-    }
     /// What the notice says, or nothing if none shows within a few seconds.
     [[nodiscard]] std::string AwaitNotice() {
         if (!RunUntil([] { return ShownNotice() != nullptr; }, 5s)) {
@@ -64,30 +60,40 @@ protected:
     }
 };
 
-TEST_F(SaveNoticeTest, AReadableSaveTellsNothing) {
+TEST_F(SaveNoticeTest, AReadableSaveTellsNothingAndKeepsNoCopy) {
     SaveProgress();
     Restart();
     OpenStore();
     EXPECT_EQ(AwaitNotice(), "");
+    Stop();
+    EXPECT_FALSE(std::filesystem::exists(savePath().string() + ".damaged-1"));
 }
 
 TEST_F(SaveNoticeTest, AnUnreadableSaveIsToldOnceTheStoreShows) {
     struct Case {
         std::string_view name;
         bool backup;
+        /// Or else only the balance is.
+        bool wholeFileDamaged;
         std::string_view error;
         std::string_view notice;
     };
     const Case cases[] = {
-        {"NoBackup", false, "Starting afresh", SaveNoticeController::UnreadableText},
-        {"Backup", true, "Starting from the backup", SaveNoticeController::UnreadableWithBackupText},
+        {"NoBackup", false, true, "Starting afresh", SaveNoticeController::UnreadableText},
+        {"Backup", true, true, "Starting from the backup", SaveNoticeController::UnreadableWithBackupText},
+        {"OneValue", true, false, R"(Saved "SoftCurrencyAmount")", SaveNoticeController::PartlyUnreadableText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(config.saveDir);
         Restart();
         SaveProgress(c.backup);
-        std::ofstream(savePath()) << std::string(3000, '#');
+        if (c.wholeFileDamaged) {
+            std::ofstream(savePath()) << std::string(3000, '#');
+        } else {
+            Restart();
+            SaveFile::Get().Write("SoftCurrencyAmount", "double", "lots");
+        }
         Restart();
         ExpectError(std::string(c.error));
         OpenStore();

@@ -16,8 +16,8 @@ constexpr float SettleSeconds = 0.6f;
 
 /// What has been told in this run, which outlives the scenes.
 struct SaveNoticesTold final : Object {
-    bool unreadable = false;
-    bool unsavable = false;
+    /// By cause.
+    std::array<bool, 3> told{};
 };
 
 }
@@ -32,21 +32,32 @@ void SaveNoticeController::Initialize() {
     if (save.wasSetAside()) {
         Tell(Cause::Unreadable);
     }
+    if (save.hadUnreadableValue()) {
+        OnUnreadableValue();
+    }
     if (save.cannotSave()) {
         Tell(Cause::Unsavable);
     }
     save.onCannotSave.Add(this, &SaveNoticeController::OnCannotSave);
+    save.onUnreadableValue.Add(this, &SaveNoticeController::OnUnreadableValue);
 }
 
 void SaveNoticeController::Dispose() {
     SaveFile::Get().onCannotSave.Remove(this);
+    SaveFile::Get().onUnreadableValue.Remove(this);
     _showing.Stop();
     _waiting.clear();
 }
 
 bool& SaveNoticeController::Told(Cause cause) {
-    auto& told = App::Get<SaveNoticesTold>();
-    return cause == Cause::Unreadable ? told.unreadable : told.unsavable;
+    return App::Get<SaveNoticesTold>().told.at(static_cast<std::size_t>(cause));
+}
+
+void SaveNoticeController::OnUnreadableValue() {
+    // A save that was set aside as a whole has been told of already, values and all.
+    if (!SaveFile::Get().wasSetAside()) {
+        Tell(Cause::PartlyUnreadable);
+    }
 }
 
 void SaveNoticeController::Tell(Cause cause) {
@@ -70,9 +81,10 @@ Routine SaveNoticeController::ShowEach() {
         const Cause cause = _waiting.front();
         _waiting.erase(_waiting.begin());
         Told(cause) = true;
-        const std::string_view text = cause == Cause::Unsavable       ? UnsavableText
-                                      : SaveFile::Get().wasRestored() ? UnreadableWithBackupText
-                                                                      : UnreadableText;
+        const std::string_view text = cause == Cause::Unsavable          ? UnsavableText
+                                      : cause == Cause::PartlyUnreadable ? PartlyUnreadableText
+                                      : SaveFile::Get().wasRestored()    ? UnreadableWithBackupText
+                                                                         : UnreadableText;
         _opening = true;
         _uiWindowFactory->Create<NoticeDialog>(KCStr::Notice, _transitionOverlayManager->belowContainer(),
                                                {this,

@@ -3,6 +3,7 @@
 #include "KorvaltCore.Plugins/Extensions/NumberExtensions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace KorvaltCore::Game {
 
@@ -50,6 +51,15 @@ void GameBalancePropertyConfig::Describe(Fields& fields) {
     fields("round", round);
     fields("provideMeasuringUnits", provideMeasuringUnits);
     fields("measuringUnit", measuringUnit);
+    // Every price and amount of the game starts from 0 or more, and a step moves it in the formula's direction: a
+    // negative price would take money from the player. A step of 0 keeps a value flat, except as the factor of
+    // Exponent, where it zeroes every later level, as a negative one flips its sign.
+    fields.Require(std::isfinite(start) && start >= 0, "start must be a number from 0 up");
+    if (formula == GameBalanceFormula::Exponent) {
+        fields.Require(std::isfinite(step) && step > 0, "step must be a factor above 0");
+    } else {
+        fields.Require(std::isfinite(step) && step >= 0, "step must be a number from 0 up");
+    }
 }
 
 double GameBalancePropertyConfig::Calculate(int level) const {

@@ -13,7 +13,8 @@ public:
     bool allowToSave = true;
 
 protected:
-    /// Hands the stored value to `parse`. False if there is none, or if it cannot be read, which is logged.
+    /// Hands the stored value to `parse`. False if there is none, or if it cannot be read, which is logged and reported
+    /// to the save file, which keeps a copy of itself before the value leaves it.
     bool ReadStored(std::string_view type, const std::function<void(const Source&)>& parse) const;
     void WriteStored(std::string_view type, const Data& value) const;
 };

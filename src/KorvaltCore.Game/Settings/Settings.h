@@ -30,14 +30,20 @@ template <class T>
 class Settings : public SettingsSO {
 public:
     /// The game reads its settings everywhere, so one that is missing or broken stops the game and throws a
-    /// `DataError` that names the file.
+    /// `DataError` that says why: that the file is missing, or the first fault in it or in what it refers to. It is
+    /// not logged here, so that the one who catches it tells it once.
     static const Ref<T>& def() {
         Ref<T>& cached = App::Get<Cache>().cachedDefault;
         if (!cached) {
-            cached = Resources::Load<T>(Path());
-            if (!cached) {
+            const std::string path = Path();
+            try {
+                if (!Resources::Exists(path)) {
+                    throw DataError(fmt::format("{}.json: the settings are missing", path));
+                }
+                cached = &Resources::Require<T>(path);
+            } catch (const DataError&) {
                 StopForDamagedContent();
-                throw DataError(fmt::format("{}.json: the settings are missing or cannot be read", Path()));
+                throw;
             }
         }
         return cached;

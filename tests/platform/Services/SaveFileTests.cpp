@@ -147,6 +147,43 @@ TEST_F(SaveFileTest, WithNoBackupADamagedSaveStartsAfresh) {
     EXPECT_EQ(Number("Level"), 1);
 }
 
+TEST_F(SaveFileTest, AValueThatCannotBeReadLeavesTheFileOnlyOnceAWholeCopyIsKeptBesideIt) {
+    Put("Level", 3);
+    Put("Coins", 7);
+    Put("Gems", 2);
+    Stop();
+    const std::string before = Bytes(path());
+    const std::string copy = path().string() + ".damaged-1";
+
+    Restart();
+    int told = 0;
+    SaveFile::Get().onUnreadableValue.Add(this, [&] { ++told; });
+    {
+        // A copy that cannot be made holds the change back, as a write that fails does.
+        const FullDisk full;
+        ExpectError("cannot keep a copy as " + copy);
+        SaveFile::Get().ReportUnreadableValue("Coins");
+        EXPECT_FALSE(fs::exists(copy));
+        EXPECT_TRUE(SaveFile::Get().cannotSave());
+    }
+    EXPECT_EQ(Number("Coins"), -1) << "it reads as empty at once";
+    SaveFile::Get().ReportUnreadableValue("Coins");
+    Put("Level", 4);
+    EXPECT_FALSE(SaveFile::Get().cannotSave());
+    EXPECT_EQ(Bytes(copy), before);
+    SaveFile::Get().ReportUnreadableValue("Gems");
+    EXPECT_FALSE(fs::exists(path().string() + ".damaged-2")) << "once in a run";
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(SaveFile::Get().hadUnreadableValue());
+
+    Restart();
+    EXPECT_EQ(std::tuple(Number("Level"), Number("Coins"), Number("Gems")), std::tuple(4, -1, -1));
+    EXPECT_FALSE(SaveFile::Get().hadUnreadableValue());
+    Put("Gems", 5);
+    SaveFile::Get().ReportUnreadableValue("Gems");
+    EXPECT_TRUE(fs::exists(path().string() + ".damaged-2")) << "and again in another run, beside the first";
+}
+
 TEST_F(SaveFileTest, AWriteToAFullDiskIsKeptAndTriedAgain) {
     Put("Level", 1);
     Restart();

@@ -76,6 +76,35 @@ TEST(GameBalanceTest, EachRuleRoundsEachBandToItsUnit) {
     EXPECT_THROW(FromData(Data("Nearest7"), config.round), DataError);
 }
 
+TEST(GameBalanceTest, AFormulaStartsFromZeroOrMoreAndStepsByMoreThanZero) {
+    const struct {
+        std::string_view json;
+        std::string_view error;
+    } cases[]{
+        {R"({"start": 0, "step": 0.2, "formula": "Plus"})", ""},
+        {R"({"start": 2.5, "step": 0.35, "formula": "Minus"})", ""},
+        {R"({"start": 15, "step": 0, "formula": "PercentPlus"})", ""},
+        {R"({"start": -10, "step": 1e300, "formula": "Exponent"})", "Prices.json: start must be a number from 0 up"},
+        {R"({"start": 10, "step": 0})", "Prices.json: step must be a factor above 0"},
+        {R"({"start": 10, "step": -1.5, "formula": "Exponent"})", "Prices.json: step must be a factor above 0"},
+        {R"({"start": 10})", "Prices.json: step must be a factor above 0"},
+        {R"({"start": 10, "step": -1, "formula": "Plus"})", "Prices.json: step must be a number from 0 up"},
+    };
+    for (const auto& [json, error] : cases) {
+        GameBalancePropertyConfig config;
+        try {
+            FromData(Data::Parse(json), config, "Prices.json");
+            EXPECT_EQ(error, "") << json;
+        } catch (const DataError& thrown) {
+            EXPECT_EQ(thrown.what(), error) << json;
+        }
+    }
+    GameBalancePropertyConfig endless;
+    Data huge = Data::Parse(R"({"start": 1, "step": 2})");
+    huge.Set("start", std::numeric_limits<double>::infinity());
+    EXPECT_THROW(FromData(huge, endless), DataError);
+}
+
 TEST(GameBalanceTest, IntegerPricesTruncateAndSaturate) {
     EXPECT_EQ(GameBalancePropertyConfig{99.9}.CalculateToInt(1), 99);
     for (const int level : {40, 5000}) {

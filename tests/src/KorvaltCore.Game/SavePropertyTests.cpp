@@ -44,6 +44,7 @@ TEST_F(SavePropertyTest, AValueThatCannotBeReadIsLoggedAndTheDefaultTakesItsPlac
     SaveFile::Get().Write("Coins", "string", "many");
     ExpectError("Saved \"Coins\": expected int, found string");
     EXPECT_EQ(Coins().value(), 7);
+    EXPECT_TRUE(SaveFile::Get().hadUnreadableValue()) << "so the file is kept before the default is written";
 
     SaveFile::Get().Write("Speed", "UpgradePropertySaveData", Data::Parse(R"({"_level": 4, "_milestone": []})"));
     ExpectError("_milestone: expected a number");
@@ -51,6 +52,41 @@ TEST_F(SavePropertyTest, AValueThatCannotBeReadIsLoggedAndTheDefaultTakesItsPlac
     EXPECT_EQ(speed.value()->level(), 1);
     speed.value()->SetLevel(2);
     EXPECT_EQ(SaveFile::Get().Read("Speed")->value.Dump(), R"({"_level":2,"_milestone":0})");
+}
+
+TEST_F(SavePropertyTest, ANumberSavedAsAnotherTypeOfNumberIsReadIfItFits) {
+    struct Case {
+        std::string_view savedType;
+        Data saved;
+        std::string_view readAs;
+        /// Or the error, and then the default.
+        double read;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"int", 40, "double", 40, ""},
+        {"int", -3, "float", -3, ""},
+        {"double", 12, "int", 12, ""},
+        {"float", 2.5, "double", 2.5, ""},
+        {"double", 2.5, "int", 7, "expected a whole number"},
+        {"double", 1e10, "int", 7, "expected a whole number"},
+        {"double", 1e300, "float", 7, "the number is too large"},
+        {"bool", true, "double", 7, "expected double, found bool"},
+        {"string", "40", "int", 7, "expected int, found string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} as {}", c.savedType, c.saved.Dump(), c.readAs));
+        SaveFile::Get().Write("Amount", c.savedType, c.saved);
+        if (!c.error.empty()) {
+            ExpectError(std::string(c.error));
+        }
+        const double read = c.readAs == "int"     ? TheSaveProperty<int>("Amount", 7).value()
+                            : c.readAs == "float" ? TheSaveProperty<float>("Amount", 7).value()
+                                                  : TheSaveProperty<double>("Amount", 7).value();
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(SaveFile::Get().hadUnreadableValue(), !c.error.empty());
+        Restart();
+    }
 }
 
 TEST_F(SavePropertyTest, ARecordThatIsSetSavesItsLaterChangesButNotNonChanges) {

@@ -61,6 +61,20 @@ TEST_F(MoneyPileTest, ARestoredPileShowsAWadForEveryTenUpToTwoHundred) {
     }
 }
 
+TEST_F(MoneyPileTest, TheSavedAmountSaturatesAndNeverWrapsBelowNothing) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const struct {
+        int before, added, after;
+    } cases[]{
+        {37, Most, Most}, {Most, Most, Most}, {Most, 1, Most}, {10, -3, 7}, {10, std::numeric_limits<int>::min(), 0}};
+    for (const auto& [before, added, after] : cases) {
+        SCOPED_TRACE(fmt::format("{} + {}", before, added));
+        pile()->amountCollectedSaveProperty->SetValue(before);
+        pile()->AddWithAnimation({0, 1, 0}, added, 5, 0);
+        EXPECT_EQ(pile()->amountCollectedSaveProperty->value(), after);
+    }
+}
+
 // Wads that are being collected are hidden one by one; new money must not take them over meanwhile.
 TEST_F(MoneyPileTest, MoneyThatLandsWhileAPileIsCollectedStaysOnThePile) {
     pile()->AddWithAnimation({0, 1, 0}, 100, 100, 0);

@@ -6,7 +6,8 @@ namespace GameCore::GameScene {
 
 int PackPriceCalculator::GetPrice(const ExhibitionSlotUnitModel* slotModel) const {
     const int level = slotModel->roomIndex * LevelsPerRoom + slotModel->stageIndex + 1;
-    return GameplaySettings::def()->packPriceConfig->valueConfig.CalculateToInt(level);
+    // A falling formula sells for nothing at worst, never for less.
+    return std::max(0, GameplaySettings::def()->packPriceConfig->valueConfig.CalculateToInt(level));
 }
 
 }

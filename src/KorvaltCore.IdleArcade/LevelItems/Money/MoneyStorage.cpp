@@ -103,7 +103,8 @@ void MoneyStorage::AddWithAnimation(Vector3 spawnPosition, int amount, int count
         Log::Error("Adding amount of zero doesn't make sens.");
         return;
     }
-    const int total = Math::TruncateToInt(double(amountCollected()) + amount);
+    // Saturates, and never goes below 0, whatever the amount.
+    const int total = std::max(0, Math::TruncateToInt(double(amountCollected()) + amount));
     amountCollectedSaveProperty->SetValue(total);
 
     const std::vector<BoundsMB*> added = Create(std::min(amount, count));
