@@ -14,6 +14,7 @@
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/Views/UI/UserSettingsViews.h"
+#include "KorvaltCore.Game/Views/UI/Windows/LevelStartWindow.h"
 #include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UpgradesDialog.h"
 #include "KorvaltCore.Haptic/IHapticService.h"
@@ -44,9 +45,12 @@ protected:
         ASSERT_TRUE(Walks());
     }
     /// Starts the game and steps until the store runs behind no loader, with the start screen up. The first-run
-    /// tutorial counts as passed: it holds back the offers and the adverts that these tests are about.
-    void Boot() {
-        SaveFile::Get().Write("TutorialPassed", TypeName<bool>(), true);
+    /// tutorial counts as passed unless told otherwise: it holds back the offers and the adverts that most of these
+    /// tests are about.
+    void Boot(bool tutorialPassed = true) {
+        if (tutorialPassed) {
+            SaveFile::Get().Write("TutorialPassed", TypeName<bool>(), true);
+        }
         StartGame();
         ASSERT_TRUE(RunUntil(
             [] {
@@ -127,6 +131,20 @@ const std::vector<Outcome> Outcomes{
     {"unavailable", std::nullopt, false},
     {"closed at once", AdOutcome::ClosedAtOnce, false},
 };
+
+TEST_F(ShippedLoopTest, TheStartScreenTellsHowToWalkOnlyToAPlayerWhoHasNotBeenThroughTheTutorial) {
+    const auto hintShown = [] {
+        const auto* start = Scenes::Get().FindComponent<LevelStartWindow>();
+        return start && start->transform()->Find("Hint")->sceneObject()->activeInHierarchy() &&
+               start->transform()->Find("Hand")->sceneObject()->activeInHierarchy();
+    };
+    Boot(/*tutorialPassed*/ false);
+    EXPECT_TRUE(hintShown()) << "a first run";
+    Restart();
+    Boot();
+    ASSERT_TRUE(Scenes::Get().FindComponent<LevelStartWindow>());
+    EXPECT_FALSE(hintShown()) << "a player who knows the store";
+}
 
 TEST_F(ShippedLoopTest, TheSuitcasePaysOnlyForAWatchedVideoAndTheGameAlwaysGoesOn) {
     for (const Outcome& test : Outcomes) {

@@ -6,6 +6,7 @@
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
 #include "GameCore.GameScene/LevelItems/Rooms/RoomFacades.h"
+#include "GameCore.GameScene/LevelItems/SeeThroughNearPlayer.h"
 #include "GameCore.GameScene/LevelItems/Storages/GCProductStorageUnitViews.h"
 #include "GameCore.GameScene/Settings/GameplaySettings.h"
 #include "KorvaltCore.Game/Configs/UpgradePropertyDataConfig.h"
@@ -27,6 +28,7 @@
 #include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
 #include "Physics/Collider.h"
 #include "Rendering/Camera.h"
+#include "Rendering/MeshRenderer.h"
 #include "Services/SaveFile.h"
 #include "TestSupport/AppTest.h"
 #include "TestSupport/Gestures.h"
@@ -279,6 +281,26 @@ TEST_F(StoreContentTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
     // bedroom their first ones. So both spots show.
     EXPECT_TRUE(Find<UpgradeSpotView>("Storages2/UpgradeSpot")->sceneObject()->activeSelf());
     EXPECT_TRUE(Find<UpgradeSpotView>("Storages/UpgradeSpot")->sceneObject()->activeSelf());
+}
+
+TEST_F(StoreContentTest, TheEntranceFadesWhileThePlayerStandsJustInsideWhereItsFrameWouldHideThem) {
+    Boot();
+    const auto* frame = Find<MeshRenderer>("Entrance");
+    const auto* leaf = Find<MeshRenderer>("Entrance/Left");
+    EXPECT_EQ(frame->color().a, 1) << "from where the player starts, nothing hides them";
+
+    Gestures::JoystickFinger finger;
+    const Transform& hero = *Scenes::Get().FindComponent<MainCharacterView>()->transform();
+    ASSERT_TRUE(finger.WalkTo(hero, Vector3(0, 0, -5.3f), 0.3f, 60 * 10));
+    RunFor(0.5s);
+    EXPECT_TRUE(Find<GameCore::GameScene::SeeThroughNearPlayer>("Entrance")->seeThrough());
+    EXPECT_LT(frame->color().a, 0.5f);
+    EXPECT_LT(leaf->color().a, 0.5f);
+
+    ASSERT_TRUE(finger.WalkTo(hero, Vector3(0, 0, -2.5f), 0.3f, 60 * 10));
+    RunFor(0.5s);
+    EXPECT_EQ(frame->color().a, 1);
+    EXPECT_EQ(leaf->color().a, 1);
 }
 
 TEST_F(StoreContentTest, ThePlayerStartsAgainInTheRoomTheyWereLastInWithTheCameraOnThem) {

@@ -3,24 +3,25 @@
 namespace GameCore::GameScene {
 
 CONTENT_TYPE(HiddenDuringTutorial);
+CONTENT_TYPE(ShownDuringTutorial);
 
-void HiddenDuringTutorial::Describe(Fields& fields) {
+void TutorialVisibility::Describe(Fields& fields) {
     fields("_objects", _objects);
 }
 
-void HiddenDuringTutorial::Inject(Injector& inject) {
+void TutorialVisibility::Inject(Injector& inject) {
     inject(isTutorialActive);
 }
 
-void HiddenDuringTutorial::Construct() {
-    isTutorialActive->onChange.On(this, &HiddenDuringTutorial::Apply);
+void TutorialVisibility::Construct() {
+    isTutorialActive->onChange.On(this, &TutorialVisibility::Apply);
     Apply(isTutorialActive->value());
 }
 
-void HiddenDuringTutorial::Apply(bool tutorialActive) {
+void TutorialVisibility::Apply(bool tutorialActive) {
     for (SceneObject* object : _objects) {
         if (object) {
-            object->SetActive(!tutorialActive);
+            object->SetActive(tutorialActive == _shownDuringTutorial);
         }
     }
 }

@@ -250,11 +250,24 @@ TEST_F(TutorialTest, SteppingOffTheThirdSlotBeforeItIsPaidForBringsThePointerBac
     const auto pointerShown = [&] { return Find<DownPointer>()->sceneObject()->activeInHierarchy(); };
     ASSERT_TRUE(pointerShown());
     const Vector3 paySpot = sofa(2)->paySection()->transform()->position();
+    // The arrow at the character shows the way from afar, and folds away a few steps off, where it would lie over the
+    // price.
+    const auto* arrow = Find<ForwardPointerGiveWay>();
+    const auto arrowScale = [&] { return arrow->transform()->Find("Arrow")->localScale().x; };
+    EXPECT_FALSE(arrow->folded());
+    EXPECT_GT(arrowScale(), 0.5f);
+    ASSERT_TRUE(WalkTo(paySpot + Vector3(0, 0, -2.5f)));
+    RunFor(0.5s);
+    EXPECT_TRUE(arrow->folded());
+    EXPECT_EQ(arrowScale(), 0);
+
     ASSERT_TRUE(StepOnto(paySpot));
     ASSERT_TRUE(RunUntil([&] { return !pointerShown(); }, 2s)) << "the pointer makes way for the payment";
     ASSERT_TRUE(WalkTo(paySpot + Vector3(0, 0, -2.5f)));
     ASSERT_NE(sofa(2)->paySection()->state(), PaySectionState::Payed);
     EXPECT_TRUE(RunUntil(pointerShown, 1s));
+    RunFor(0.5s);
+    EXPECT_EQ(arrowScale(), 0) << "shown again so close, it stays folded";
 
     ASSERT_TRUE(StepOnto(paySpot));
     EXPECT_TRUE(ReachStep("GetThreeCrates", 10s));

@@ -121,6 +121,8 @@ TEST_F(UpgradesDialogTest, TheLastLevelAndALockHoldTheKeyAndShowNoChange) {
     EXPECT_FALSE(row(dialog, 0)->Find("Change")->sceneObject()->activeSelf());
     EXPECT_EQ(text(dialog, 0, "Max"), "MAX") << "in its place";
     EXPECT_EQ(text(dialog, 1, "Max"), "");
+    EXPECT_FALSE(row(dialog, 0)->Find("Buy")->sceneObject()->activeSelf()) << "nothing is left to press";
+    EXPECT_TRUE(row(dialog, 1)->Find("Buy")->sceneObject()->activeSelf());
 
     Text* caption = row(dialog, 1)->Find("Caption")->GetComponent<Text>();
     const Color unlocked = caption->color;
@@ -131,6 +133,14 @@ TEST_F(UpgradesDialogTest, TheLastLevelAndALockHoldTheKeyAndShowNoChange) {
     model("Tests/Carry")->SetLocked(false);
     EXPECT_TRUE(buyButton(dialog, 1)->interactable);
     EXPECT_EQ(caption->color, unlocked);
+
+    // Bought up to its last level while the dialog is open, the key goes at once.
+    for (int level = 1; level < 6; ++level) {
+        ASSERT_TRUE(Gestures::Tap(buyButton(dialog, 1))) << level;
+    }
+    EXPECT_EQ(model("Tests/Carry")->level(), 6);
+    EXPECT_EQ(text(dialog, 1, "Max"), "MAX");
+    EXPECT_FALSE(row(dialog, 1)->Find("Buy")->sceneObject()->activeSelf());
 }
 
 TEST_F(UpgradesDialogTest, APriceIsSpentCutToAWholeAmountHoweverLarge) {

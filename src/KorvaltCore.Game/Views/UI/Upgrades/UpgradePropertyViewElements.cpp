@@ -20,6 +20,7 @@ CONTENT_TYPE(ValueChangeAmountElementUpv);
 CONTENT_TYPE(ValueChangeLabelElementUpv);
 CONTENT_TYPE(BuyButtonElementUpv);
 CONTENT_TYPE(RvBuyButtonElementUpv);
+CONTENT_TYPE(HideAtMaxLevelElementUpv);
 CONTENT_TYPE(LockedMaterialSwitchElementUpv);
 CONTENT_TYPE(LockedTextColorSwitchElementUpv);
 CONTENT_TYPE(PulseScaleOnUpgradeElementUpv);
@@ -171,6 +172,19 @@ void RvBuyButtonElementUpv::OnClick() {
             upgrade->TryUpgrade();
         }
     });
+}
+
+void HideAtMaxLevelElementUpv::Describe(Fields& fields) {
+    fields("_objects", _objects);
+}
+
+void HideAtMaxLevelElementUpv::Validate(bool /*animate*/) {
+    const bool shown = !model()->isMaxLevel();
+    for (SceneObject* object : _objects) {
+        if (object) {
+            object->SetActive(shown);
+        }
+    }
 }
 
 void LockedMaterialSwitchElementUpv::Describe(Fields& fields) {

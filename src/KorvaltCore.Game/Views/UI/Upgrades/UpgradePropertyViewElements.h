@@ -128,6 +128,16 @@ private:
     Ref<Button> _button;
 };
 
+/// Takes the row's keys away once the upgrade is at its last level, where there is nothing left to press.
+class HideAtMaxLevelElementUpv final : public UpgradePropertyViewElement {
+public:
+    void Describe(Fields& fields) override;
+    void Validate(bool animate) override;
+
+private:
+    std::vector<Ref<SceneObject>> _objects;
+};
+
 /// The base of the stylings of an upgrade that cannot be bought for now.
 class LockedElementUpv : public UpgradePropertyViewElement {
 public:
