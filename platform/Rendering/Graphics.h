@@ -7,7 +7,7 @@ class Renderer;
 
 /// What one picture cost.
 struct FrameStats {
-    /// Of every pass.
+    /// Of every pass: the shadow map and its blur, the meshes, and the flat lists in the world and over it.
     int drawCalls = 0;
     /// In the picture itself.
     int triangles = 0;

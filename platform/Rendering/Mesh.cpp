@@ -24,6 +24,7 @@ void Mesh::SetData(MeshData data) {
     for (const Vector3& vertex : _data.vertices) {
         _bounds.Encapsulate(vertex);
     }
+    _shadowCaster = nullptr;
     ++_version;
 }
 

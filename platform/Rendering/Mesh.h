@@ -3,6 +3,7 @@
 #include "Core/Describable.h"
 #include "Core/Math.h"
 
+#include <memory>
 #include <vector>
 
 /// Which of its renderer's colours a vertex's own is multiplied by.
@@ -44,9 +45,15 @@ public:
     /// Grows with every change.
     int version() const { return _version; }
 
+    /// What the shadows are drawn from: a coarser mesh of the same shape and sub-meshes, or this one itself. New data
+    /// leaves the mesh without one until it is given one again.
+    const Mesh& shadowCaster() const { return _shadowCaster ? *_shadowCaster : *this; }
+    void SetShadowCaster(std::shared_ptr<const Mesh> caster) { _shadowCaster = std::move(caster); }
+
 private:
     std::string _name;
     MeshData _data;
     Bounds _bounds;
     int _version = 0;
+    std::shared_ptr<const Mesh> _shadowCaster;
 };

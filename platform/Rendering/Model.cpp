@@ -11,6 +11,14 @@ namespace {
 constexpr int MaxMaterials = 8;
 constexpr int MaxRepeats = 256;
 constexpr int MaxSides = 64;
+/// In metres: how far the outline of a round part's shadow may stray from the round, about half a texel of the blurred
+/// shadow map at the store camera's distance.
+constexpr float ShadowTolerance = 0.04f;
+constexpr int MinSides = 3;
+
+/// The full mesh, or the coarser one that casts its shadow: no bevels, no more sides than the outline needs, and none
+/// of the parts that say they cast none.
+enum class Detail : std::uint8_t { Full, Shadow };
 
 Solid Tapered(Solid solid, float height, float taper) {
     for (Solid::Point& point : solid.points) {
@@ -20,20 +28,43 @@ Solid Tapered(Solid solid, float height, float taper) {
     return solid;
 }
 
-Solid SolidOf(const ModelPart& part) {
+Solid SolidOf(const ModelPart& part, float bevel, int sides) {
     if (part.box) {
-        return Tapered(Primitives::Box(*part.box, part.bevel), part.box->y, part.taper);
+        return Tapered(Primitives::Box(*part.box, bevel), part.box->y, part.taper);
     }
     if (part.cylinder) {
-        return Primitives::Cylinder(part.cylinder->x, part.cylinder->y, part.taper, part.bevel, part.sides);
+        return Primitives::Cylinder(part.cylinder->x, part.cylinder->y, part.taper, bevel, sides);
     }
     if (part.sphere || part.dome) {
-        return part.sphere ? Primitives::Sphere(part.sides) : Primitives::Dome(part.sides);
+        return part.sphere ? Primitives::Sphere(sides) : Primitives::Dome(sides);
     }
     if (part.torus) {
-        return Primitives::Torus(part.torus->x, part.torus->y, part.sides);
+        return Primitives::Torus(part.torus->x, part.torus->y, sides);
     }
-    return part.lathe.empty() ? Primitives::Prism(part.prism, part.depth) : Primitives::Lathe(part.lathe, part.sides);
+    return part.lathe.empty() ? Primitives::Prism(part.prism, part.depth) : Primitives::Lathe(part.lathe, sides);
+}
+
+/// The fewest sides, up to the part's own, whose outline stays within `ShadowTolerance` of the round once placed.
+int ShadowSides(const Solid& solid, const Matrix4& matrix, int sides) {
+    const glm::mat3 linear(matrix);
+    float radius = 0;
+    for (const Solid::Point& point : solid.points) {
+        radius = std::max(radius, glm::length(linear * Vector3(point.position.x, 0, point.position.z)));
+    }
+    int fewest = MinSides;
+    while (fewest < sides && radius * (1 - std::cos(Math::Pi / float(fewest))) > ShadowTolerance) {
+        ++fewest;
+    }
+    return fewest;
+}
+
+Solid SolidOf(const ModelPart& part, const Matrix4& matrix, Detail detail) {
+    Solid solid = SolidOf(part, part.bevel, part.sides);
+    if (detail == Detail::Full) {
+        return solid;
+    }
+    const bool round = !part.box && part.prism.empty();
+    return SolidOf(part, 0, round ? ShadowSides(solid, matrix, part.sides) : part.sides);
 }
 
 /// From the part's solid to its parent's space.
@@ -60,7 +91,12 @@ std::vector<Matrix4> MirrorsOf(const ModelPart& part) {
 
 class Builder {
 public:
+    explicit Builder(Detail detail) : _detail(detail) {}
+
     void Add(const ModelPart& part, const Matrix4& parent, std::optional<Paint> paint) {
+        if (_detail == Detail::Shadow && !part.castShadows) {
+            return;
+        }
         paint = part.color ? part.color : paint;
         for (const Matrix4& mirror : MirrorsOf(part)) {
             Matrix4 placement = PlacementOf(part);
@@ -77,13 +113,14 @@ public:
 private:
     void AddCopy(const ModelPart& part, const Matrix4& matrix, const std::optional<Paint>& paint) {
         if (part.model) {
-            AddMesh(part.model->data(), matrix, paint, part.material);
+            const Mesh& mesh = _detail == Detail::Shadow ? part.model->shadowCaster() : *part.model;
+            AddMesh(mesh.data(), matrix, paint, part.material);
         } else if (!part.parts.empty()) {
             for (const ModelPart& child : part.parts) {
                 Add(child, matrix, paint);
             }
         } else {
-            const Solid solid = SolidOf(part);
+            const Solid solid = SolidOf(part, matrix, _detail);
             AddTriangles(solid.indexes, matrix, part.material,
                          [&](int i) { return std::pair(solid.points[i], paint.value_or(Paint())); });
         }
@@ -134,6 +171,7 @@ private:
         return entry->second;
     }
 
+    Detail _detail;
     MeshData _data;
     std::map<std::array<int, 10>, int> _known;
 };
@@ -184,6 +222,7 @@ void ModelPart::Describe(Fields& fields) {
     fields("step", step);
     fields("turn", turn);
     fields("mirror", mirror);
+    fields("castShadows", castShadows);
 
     const std::array kinds{box.has_value(),   cylinder.has_value(), sphere.has_value(),
                            dome.has_value(),  torus.has_value(),    lathe.size() >= 2,
@@ -202,9 +241,16 @@ void Model::Describe(Fields& fields) {
 }
 
 void Model::OnLoaded() {
-    Builder builder;
+    Builder full(Detail::Full);
+    Builder shadow(Detail::Shadow);
     for (const ModelPart& part : std::exchange(_parts, {})) {
-        builder.Add(part, Matrix4(1), {});
+        full.Add(part, Matrix4(1), {});
+        shadow.Add(part, Matrix4(1), {});
     }
-    SetData(builder.Take());
+    SetData(full.Take());
+    auto caster = std::make_shared<Mesh>(fmt::format("{} shadow", name()));
+    caster->SetData(shadow.Take());
+    if (caster->triangleCount() < triangleCount()) {
+        SetShadowCaster(std::move(caster));
+    }
 }

@@ -34,7 +34,7 @@ struct ModelPart {
     /// The width of a box's or a cylinder's top as a share of its bottom's.
     float taper = 1;
     int sides = 10;
-    /// Of a prism.
+    /// Of a prism; 0 makes a flat plate.
     float depth = 0.1f;
 
     /// Where its middle goes; `on` gives the middle of its underside instead. Lathes, prisms, models and groups are
@@ -57,11 +57,14 @@ struct ModelPart {
     Quaternion turn;
     /// The axes, such as "xz", across which it is also mirrored.
     std::string mirror;
+    /// False for a detail that lies within the shadow of the rest, which the model's shadow then leaves out.
+    bool castShadows = true;
 
     void Describe(Fields& fields);
 };
 
-/// A mesh that content composes of coloured primitives, merged when it is loaded.
+/// A mesh that content composes of coloured primitives, merged when it is loaded. Its shadow is cast by a coarser mesh
+/// of the same parts, made at the same time.
 ///
 ///     { "type": "Model", "parts": [
 ///       { "box": [1.2, 0.08, 0.7], "on": [0, 0.4, 0], "color": "tint" },

@@ -120,9 +120,12 @@ struct Tally {
     /// Pay sections paid for in the frame that is running, and levels of the player's upgrades bought in it.
     std::vector<Ref<KorvaltCore::IdleArcade::PaySection>> bought;
     std::vector<std::string> levelsBought;
+    /// The most of each in one picture: draw calls of all passes (the shadows, the meshes and the flat lists),
+    /// triangles in the picture itself, those drawn for its shadows, and both together.
     int maxDrawCalls = 0;
     int maxTriangles = 0;
     int maxShadowTriangles = 0;
+    int maxFrameTriangles = 0;
     /// From the start of the process to the first frame in which the store is open and a drag walks the player.
     double playableSeconds = 0;
     int restarts = 0;
@@ -463,6 +466,7 @@ std::shared_ptr<Texture> Draw(OffscreenDisplay& display, Tally& tally) {
     tally.maxDrawCalls = std::max(tally.maxDrawCalls, stats.drawCalls);
     tally.maxTriangles = std::max(tally.maxTriangles, stats.triangles);
     tally.maxShadowTriangles = std::max(tally.maxShadowTriangles, stats.shadowTriangles);
+    tally.maxFrameTriangles = std::max(tally.maxFrameTriangles, stats.triangles + stats.shadowTriangles);
     return picture;
 }
 
@@ -737,8 +741,9 @@ int Play(const Options& options) {
     line += fmt::format(R"(, "interstitialsClosed": {}, "videosWatched": {}, "videosSkipped": {})",
                         tally.interstitialsClosed, tally.videosWatched, tally.videosSkipped);
     if (display) {
-        line += fmt::format(R"(, "maxDrawCalls": {}, "maxTriangles": {}, "maxShadowTriangles": {})", tally.maxDrawCalls,
-                            tally.maxTriangles, tally.maxShadowTriangles);
+        line += fmt::format(
+            R"(, "maxDrawCalls": {}, "maxTriangles": {}, "maxShadowTriangles": {}, "maxFrameTriangles": {})",
+            tally.maxDrawCalls, tally.maxTriangles, tally.maxShadowTriangles, tally.maxFrameTriangles);
     }
     // No assistant may stand about with work to do, and no visitor may have got stuck.
     const int stalledAssistants = people.stalledAssistants();

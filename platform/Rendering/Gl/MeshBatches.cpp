@@ -107,8 +107,12 @@ void MeshBatches::Build(const DrawQueue& queue) {
     Gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
 }
 
-int MeshBatches::Draw(const Batch& batch, Range range, const GlProgram& program) {
-    const GlMesh& mesh = _meshes.Get(*batch.draw->mesh);
+int MeshBatches::Draw(const Batch& batch, Range range, const GlProgram& program, const Mesh& shape) {
+    const int subMesh = batch.draw->subMesh;
+    if (subMesh >= std::ssize(shape.data().subMeshes) || shape.data().subMeshes[subMesh].empty()) {
+        return 0;
+    }
+    const GlMesh& mesh = _meshes.Get(shape);
     glBindVertexArray(mesh.layout);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const auto feed = [&](GLuint location, int count, GLenum type, std::size_t offset) {
@@ -122,10 +126,11 @@ int MeshBatches::Draw(const Batch& batch, Range range, const GlProgram& program)
     feed(9, 4, GL_UNSIGNED_BYTE, offsetof(Instance, tint));
     feed(10, 4, GL_UNSIGNED_BYTE, offsetof(Instance, accent));
 
+    // A stand-in is stretched about the centre of the mesh it stands for.
     program.Set("uMeshCenter", batch.draw->mesh->bounds().center);
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-    const int first = mesh.starts[batch.draw->subMesh];
-    const int count = mesh.starts[batch.draw->subMesh + 1] - first;
+    const int first = mesh.starts[subMesh];
+    const int count = mesh.starts[subMesh + 1] - first;
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, Gl::Offset(first * sizeof(int)), range.count);
     return count / 3 * range.count;
 }

@@ -41,8 +41,9 @@ public:
 
     /// Solid ones first, with the ground last so that little of it is shaded, then see-through ones from far to near.
     const std::vector<Batch>& batches() const { return _batches; }
-    /// With the program in use. Returns how many triangles that was.
-    int Draw(const Batch& batch, Range range, const GlProgram& program);
+    /// With the program in use, the batch's sub-mesh of `shape`: its mesh itself, or one that stands in for it with the
+    /// same bounds. Returns how many triangles that was; with none it draws nothing.
+    int Draw(const Batch& batch, Range range, const GlProgram& program, const Mesh& shape);
 
 private:
     struct Instance {

@@ -129,7 +129,8 @@ void MeshPass::Draw(const DrawQueue& queue, MeshBatches& batches, const ShadowPa
             program.Set("uPattern", PatternOf(material));
             program.Set("uPatternSize", material.patternSize);
         }
-        stats.triangles += batches.Draw(batch, batch.inView, program);
-        ++stats.drawCalls;
+        const int triangles = batches.Draw(batch, batch.inView, program, *batch.draw->mesh);
+        stats.triangles += triangles;
+        stats.drawCalls += triangles > 0 ? 1 : 0;
     }
 }

@@ -77,10 +77,10 @@ void ShadowPass::Draw(const DrawQueue& queue, MeshBatches& batches, FrameStats& 
     glEnable(GL_BLEND);
     glBlendEquation(GL_MAX);
     for (const MeshBatches::Batch& batch : batches.batches()) {
-        if (batch.casters.count > 0) {
-            stats.shadowTriangles += batches.Draw(batch, batch.casters, _cast);
-            ++stats.drawCalls;
-        }
+        const int triangles =
+            batch.casters.count > 0 ? batches.Draw(batch, batch.casters, _cast, batch.draw->mesh->shadowCaster()) : 0;
+        stats.shadowTriangles += triangles;
+        stats.drawCalls += triangles > 0 ? 1 : 0;
     }
     glBlendEquation(GL_FUNC_ADD);
     glDisable(GL_BLEND);

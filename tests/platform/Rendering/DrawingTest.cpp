@@ -64,6 +64,20 @@ TEST_F(DrawingTest, MeshesAreLitAndCastShadowsUntilTheLightSaysNo) {
     EXPECT_THAT(SeenAt(*picture, shaded), LooksLike(Colors::White));
 }
 
+TEST_F(DrawingTest, ShadowsAreDrawnFromTheCoarserCasterStretchedLikeItsMesh) {
+    MeshRenderer* block = AddBlock({0, 0, 0}, Colors::Red);
+    block->SetSize({4, 1, 1});
+    const Mesh& caster = block->mesh()->shadowCaster();
+    ASSERT_LT(caster.triangleCount(), block->mesh()->triangleCount());
+
+    const auto picture = Screenshot();
+    EXPECT_EQ(stats().shadowTriangles, caster.triangleCount());
+    EXPECT_EQ(stats().triangles, 2 * block->mesh()->triangleCount()); // with the floor, which casts none
+    // Where the shadow of an unstretched block would not reach, and beyond the end of this one's.
+    EXPECT_LT(SeenAt(*picture, {2.18f, 0, 0.45f}).g, 0.85f);
+    EXPECT_THAT(SeenAt(*picture, {2.8f, 0, 0.45f}), LooksLike(Colors::White));
+}
+
 TEST_F(DrawingTest, FiveHundredCopiesCostAFewCallsAndStillOnesNoWork) {
     std::vector<MeshRenderer*> blocks;
     for (int i = 0; i < 500; ++i) {

@@ -81,6 +81,42 @@ TEST_F(ModelTest, ShippedArtLoadsAndFurnitureFitsItsSlotAndItsBudget) {
     }
 }
 
+TEST_F(ModelTest, ShadowsAreCastByACoarserMeshOfTheSameShape) {
+    WriteContent("Models/Inner", R"({"type": "Model", "parts": [{"box": 1, "bevel": 0.1}]})");
+    // With the triangles that the caster should have, where a row knows them.
+    const std::pair<std::string_view, std::optional<int>> models[] = {
+        {R"({"box": [1, 2, 3], "bevel": 0.1})", 12},
+        {R"({"cylinder": [0.2, 1], "sides": 32})", std::nullopt},
+        {R"({"sphere": 3, "sides": 24})", std::nullopt},
+        {R"({"lathe": [[0, 0], [0.5, 0.2], [0, 1]], "sides": 20, "scale": [2, 1, 0.5]})", std::nullopt},
+        {R"({"model": "Models/Inner", "scale": 2, "at": [1, 0, 0], "mirror": "x"})", 24},
+        {R"({"box": 1, "bevel": 0}, {"sphere": 0.5, "castShadows": false})", 12},
+    };
+    int count = 0;
+    for (const auto& [parts, triangles] : models) {
+        const std::string path = fmt::format("Models/Shadowed{}", ++count);
+        WriteContent(path, fmt::format(R"({{"type": "Model", "parts": [{}]}})", parts));
+        const Mesh& mesh = *Resources::Load<Mesh>(path);
+        const Mesh& caster = mesh.shadowCaster();
+        ASSERT_NE(&caster, &mesh) << parts;
+        EXPECT_LT(caster.triangleCount(), mesh.triangleCount()) << parts;
+        if (triangles) {
+            EXPECT_EQ(caster.triangleCount(), *triangles) << parts;
+        }
+        // Its outline keeps within a few centimetres of the round it stands for.
+        const Vector3 off = glm::max(glm::abs(caster.bounds().min() - mesh.bounds().min()),
+                                     glm::abs(caster.bounds().max() - mesh.bounds().max()));
+        EXPECT_LE(std::max({off.x, off.y, off.z}), 0.041f) << parts;
+    }
+
+    WriteContent("Models/Plain", R"({"type": "Model", "parts": [{"box": 1, "bevel": 0}]})");
+    EXPECT_EQ(&Resources::Load<Mesh>("Models/Plain")->shadowCaster(), Resources::Load<Mesh>("Models/Plain"));
+    Mesh changed;
+    changed.SetShadowCaster(std::make_shared<Mesh>());
+    changed.SetData({.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, .subMeshes = {{0, 1, 2}}});
+    EXPECT_EQ(&changed.shadowCaster(), &changed);
+}
+
 TEST_F(ModelTest, PeopleIdleInEightWaysCarryAndGesture) {
     auto* person = Instantiate(Resources::Load<Animator>("Templates/People/Visitor2"));
     std::set<std::string> idles;
