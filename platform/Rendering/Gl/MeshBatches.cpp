@@ -104,15 +104,32 @@ void MeshBatches::Build(const DrawQueue& queue) {
     std::ranges::sort(_batches, {}, [](const Batch& batch) {
         return std::tuple(batch.seeThrough, batch.seeThrough ? 0 : -batch.highest, batch.inView.first);
     });
-    Gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
 }
 
 int MeshBatches::Draw(const Batch& batch, Range range, const GlProgram& program) {
-    const GlMesh& mesh = _meshes.Get(*batch.draw->mesh);
+    GlMesh& mesh = _meshes.Get(*batch.draw->mesh);
     glBindVertexArray(mesh.layout);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    if (!mesh.readsInstances) {
+        FeedInstances();
+        mesh.readsInstances = true;
+    }
+    // Each draw sends its own instances to the start of the buffer, so that no mesh's vertex layout ever changes: a
+    // driver may take a layout that keeps changing for a new one, and build its vertex stage for it once more.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(range.count * sizeof(Instance)), &_instances[range.first],
+                 GL_STREAM_DRAW);
+
+    program.Set("uMeshCenter", batch.draw->mesh->bounds().center);
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    const int first = mesh.starts[batch.draw->subMesh];
+    const int count = mesh.starts[batch.draw->subMesh + 1] - first;
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, Gl::Offset(first * sizeof(int)), range.count);
+    return count / 3 * range.count;
+}
+
+void MeshBatches::FeedInstances() {
     const auto feed = [&](GLuint location, int count, GLenum type, std::size_t offset) {
-        Gl::Attribute(location, count, type, sizeof(Instance), range.first * sizeof(Instance) + offset, true);
+        Gl::Attribute(location, count, type, sizeof(Instance), offset, true);
     };
     for (GLuint row = 0; row < 3; ++row) {
         feed(4 + row, 4, GL_FLOAT, offsetof(Instance, rows) + row * sizeof(Vector4));
@@ -121,13 +138,6 @@ int MeshBatches::Draw(const Batch& batch, Range range, const GlProgram& program)
     feed(8, 4, GL_UNSIGNED_BYTE, offsetof(Instance, color));
     feed(9, 4, GL_UNSIGNED_BYTE, offsetof(Instance, tint));
     feed(10, 4, GL_UNSIGNED_BYTE, offsetof(Instance, accent));
-
-    program.Set("uMeshCenter", batch.draw->mesh->bounds().center);
-    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-    const int first = mesh.starts[batch.draw->subMesh];
-    const int count = mesh.starts[batch.draw->subMesh + 1] - first;
-    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, Gl::Offset(first * sizeof(int)), range.count);
-    return count / 3 * range.count;
 }
 
 void MeshBatches::SortEntries(const DrawQueue& queue) {
