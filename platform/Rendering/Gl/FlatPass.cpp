@@ -93,10 +93,15 @@ void main() {
 }
 
 void GlPicture::Update(const Texture& texture, int oldVersion) {
-    const Vector2Int changed = texture.RowsChangedSince(oldVersion);
-    const bool whole = changed == Vector2Int(0, texture.height());
+    Vector2Int changed = texture.RowsChangedSince(oldVersion);
     Gl::BindSmooth(name, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, ReducedCopies);
+    if (changed == Vector2Int(0, texture.height())) {
+        // A new sheet of letters and icons is empty but for its first rows: the device clears its copies, and only the
+        // rows that hold anything are sent.
+        AllocateCleared(texture.size());
+        changed = RowsHoldingAnything(texture);
+    }
     // The reduced copies are made here rather than by the device, where software OpenGL compiles a shader to make them
     // and fills them pixel by pixel. The band starts and ends where it covers whole pixels of the smallest copy.
     constexpr int Smallest = 1 << ReducedCopies;
@@ -106,14 +111,42 @@ void GlPicture::Update(const Texture& texture, int oldVersion) {
         if (level > 0) {
             band = Halved(band);
         }
-        if (whole) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, band.size.x, band.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         band.pixels.data());
-        } else if (band.rows.y > band.rows.x) {
+        if (band.rows.y > band.rows.x) {
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, band.rows.x, band.size.x, band.rows.y - band.rows.x, GL_RGBA,
                             GL_UNSIGNED_BYTE, band.pixels.data());
         }
     }
+}
+
+void GlPicture::AllocateCleared(Vector2Int size) const {
+    GLint drawingInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
+    const GlFramebuffer clearing;
+    glBindFramebuffer(GL_FRAMEBUFFER, clearing);
+    glClearColor(0, 0, 0, 0);
+    for (int level = 0; level <= ReducedCopies; ++level) {
+        const Vector2Int copy = glm::max(size >> level, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, copy.x, copy.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, level);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
+}
+
+Vector2Int GlPicture::RowsHoldingAnything(const Texture& texture) {
+    const auto holdsAnything = [&](int row) {
+        return std::ranges::any_of(texture.pixels().subspan(std::size_t(row) * texture.width(), texture.width()),
+                                   [](Pixel pixel) { return pixel != Pixel{}; });
+    };
+    int first = 0;
+    while (first < texture.height() && !holdsAnything(first)) {
+        ++first;
+    }
+    int end = texture.height();
+    while (end > first && !holdsAnything(end - 1)) {
+        --end;
+    }
+    return {first, end};
 }
 
 FlatPass::FlatPass() : _program(VertexSource, FragmentSource) {

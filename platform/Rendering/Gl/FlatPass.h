@@ -9,6 +9,11 @@ struct GlPicture {
     void Update(const Texture& texture, int oldVersion);
 
     GlTexture name;
+
+private:
+    /// Gives the bound texture transparent copies of that size; the framebuffer bound before stays so.
+    void AllocateCleared(Vector2Int size) const;
+    static Vector2Int RowsHoldingAnything(const Texture& texture);
 };
 
 /// Draws flat lists, in the world or over it, joining neighbours that can share a draw call.

@@ -9,7 +9,7 @@ template <class Original, class Copy>
 class GlCache {
 public:
     /// Brings the copy up to date through its `Update(original, versionItHad)`.
-    const Copy& Get(const Original& original) {
+    Copy& Get(const Original& original) {
         auto [place, isNew] = _entries.try_emplace(&original);
         Entry& entry = place->second;
         if (isNew) {

@@ -13,8 +13,24 @@ constexpr int WantedSamples = 4;
 /// Where a picture is drawn: the world with several samples a pixel, and then the overlays with one. A picture of
 /// overlays alone, such as the loader's, is drawn with one sample from the start, which spares the driver clearing
 /// and resolving the multisampled buffers, and preparing its shaders for that, until a world is there to need them.
+///
+/// The screen's picture is the window's own framebuffer, so that nothing is copied after the overlays: a copy costs a
+/// pass over every pixel each frame, and where there is no graphics card, a shader that the driver builds at launch.
+/// The world then has the window's format, which resolving its samples into the window needs.
 class Surface {
 public:
+    /// Draws into a picture of its own, which `CopyTo` reads.
+    Surface() : _own(std::in_place) {}
+    /// Draws into the window's framebuffer.
+    struct Window {};
+    explicit Surface(Window) {
+        GLint alphaBits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alphaBits);
+        _worldFormat = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+    }
+
     void BeginWorld(Vector2Int size, bool smoothEdges, Color background) {
         Fit(size, smoothEdges);
         Clear(_world, background);
@@ -22,16 +38,14 @@ public:
 
     /// Resolves the world into the picture, and draws on from there.
     void BeginOverlays() const {
-        Copy(_world, _picture);
-        glBindFramebuffer(GL_FRAMEBUFFER, _picture);
+        Copy(_world, picture());
+        glBindFramebuffer(GL_FRAMEBUFFER, picture());
     }
 
     void BeginOverlaysAlone(Vector2Int size, bool smoothEdges, Color background) {
         Fit(size, smoothEdges);
-        Clear(_picture, background);
+        Clear(picture(), background);
     }
-
-    void CopyToScreen() const { Copy(_picture, 0); }
 
     void CopyTo(Texture& texture) const {
         std::vector<Pixel> pixels(std::size_t(_size.x) * _size.y);
@@ -46,6 +60,13 @@ public:
     }
 
 private:
+    struct OwnPicture {
+        GlFramebuffer framebuffer;
+        GlRenderbuffer color;
+    };
+
+    GLuint picture() const { return _own ? GLuint(_own->framebuffer) : 0; }
+
     void Fit(Vector2Int size, bool smoothEdges) {
         if (size != _size || smoothEdges != _smoothEdges) {
             Allocate(size, smoothEdges);
@@ -67,9 +88,11 @@ private:
         GLint samples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &samples);
         samples = smoothEdges ? std::min(samples, WantedSamples) : 0;
-        Attach(_world, GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, samples);
+        Attach(_world, GL_COLOR_ATTACHMENT0, _worldColor, _worldFormat, samples);
         Attach(_world, GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, samples);
-        Attach(_picture, GL_COLOR_ATTACHMENT0, _pictureColor, GL_RGBA8, 0);
+        if (_own) {
+            Attach(_own->framebuffer, GL_COLOR_ATTACHMENT0, _own->color, GL_RGBA8, 0);
+        }
     }
 
     void Attach(GLuint framebuffer, GLenum attachment, GLuint buffer, GLenum format, int samples) const {
@@ -87,19 +110,20 @@ private:
 
     Vector2Int _size;
     bool _smoothEdges = false;
+    GLenum _worldFormat = GL_RGBA8;
     GlFramebuffer _world;
-    GlFramebuffer _picture;
     GlRenderbuffer _worldColor;
     GlRenderbuffer _worldDepth;
-    GlRenderbuffer _pictureColor;
+    std::optional<OwnPicture> _own;
 };
 
 class GlDevice final : public GraphicsDevice {
 public:
     FrameStats DrawToScreen(const DrawQueue& queue) override {
-        const FrameStats stats = Draw(queue, _screen);
-        _screen.CopyToScreen();
-        return stats;
+        if (!_screen) {
+            _screen.emplace(Surface::Window{});
+        }
+        return Draw(queue, *_screen);
     }
 
     FrameStats DrawToTexture(const DrawQueue& queue, Texture& target) override {
@@ -134,7 +158,7 @@ private:
     ShadowPass _shadows;
     MeshPass _meshes;
     FlatPass _flats;
-    Surface _screen;
+    std::optional<Surface> _screen; // made at the first picture, as an offscreen device has no window
     Surface _offscreen;
 };
 

@@ -104,7 +104,6 @@ void MeshBatches::Build(const DrawQueue& queue) {
     std::ranges::sort(_batches, {}, [](const Batch& batch) {
         return std::tuple(batch.seeThrough, batch.seeThrough ? 0 : -batch.highest, batch.inView.first);
     });
-    Gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
 }
 
 int MeshBatches::Draw(const Batch& batch, Range range, const GlProgram& program, const Mesh& shape) {
@@ -112,19 +111,17 @@ int MeshBatches::Draw(const Batch& batch, Range range, const GlProgram& program,
     if (subMesh >= std::ssize(shape.data().subMeshes) || shape.data().subMeshes[subMesh].empty()) {
         return 0;
     }
-    const GlMesh& mesh = _meshes.Get(shape);
+    GlMesh& mesh = _meshes.Get(shape);
     glBindVertexArray(mesh.layout);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const auto feed = [&](GLuint location, int count, GLenum type, std::size_t offset) {
-        Gl::Attribute(location, count, type, sizeof(Instance), range.first * sizeof(Instance) + offset, true);
-    };
-    for (GLuint row = 0; row < 3; ++row) {
-        feed(4 + row, 4, GL_FLOAT, offsetof(Instance, rows) + row * sizeof(Vector4));
+    if (!mesh.readsInstances) {
+        FeedInstances();
+        mesh.readsInstances = true;
     }
-    feed(7, 3, GL_FLOAT, offsetof(Instance, stretch));
-    feed(8, 4, GL_UNSIGNED_BYTE, offsetof(Instance, color));
-    feed(9, 4, GL_UNSIGNED_BYTE, offsetof(Instance, tint));
-    feed(10, 4, GL_UNSIGNED_BYTE, offsetof(Instance, accent));
+    // Each draw sends its own instances to the start of the buffer, so that no mesh's vertex layout ever changes: a
+    // driver may take a layout that keeps changing for a new one, and build its vertex stage for it once more.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(range.count * sizeof(Instance)), &_instances[range.first],
+                 GL_STREAM_DRAW);
 
     // A stand-in is stretched about the centre of the mesh it stands for.
     program.Set("uMeshCenter", batch.draw->mesh->bounds().center);
@@ -133,6 +130,19 @@ int MeshBatches::Draw(const Batch& batch, Range range, const GlProgram& program,
     const int count = mesh.starts[subMesh + 1] - first;
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, Gl::Offset(first * sizeof(int)), range.count);
     return count / 3 * range.count;
+}
+
+void MeshBatches::FeedInstances() {
+    const auto feed = [&](GLuint location, int count, GLenum type, std::size_t offset) {
+        Gl::Attribute(location, count, type, sizeof(Instance), offset, true);
+    };
+    for (GLuint row = 0; row < 3; ++row) {
+        feed(4 + row, 4, GL_FLOAT, offsetof(Instance, rows) + row * sizeof(Vector4));
+    }
+    feed(7, 3, GL_FLOAT, offsetof(Instance, stretch));
+    feed(8, 4, GL_UNSIGNED_BYTE, offsetof(Instance, color));
+    feed(9, 4, GL_UNSIGNED_BYTE, offsetof(Instance, tint));
+    feed(10, 4, GL_UNSIGNED_BYTE, offsetof(Instance, accent));
 }
 
 void MeshBatches::SortEntries(const DrawQueue& queue) {

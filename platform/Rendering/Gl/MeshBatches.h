@@ -13,6 +13,8 @@ struct GlMesh {
     GlBuffer indexes;
     /// Where each sub-mesh's indexes start, and then where the last one's end.
     std::vector<int> starts;
+    /// From its first draw on, the layout reads instances from the start of the batches' instance buffer.
+    bool readsInstances = false;
 };
 
 /// The meshes of one picture, grouped so that all copies of a mesh and material are one draw call.
@@ -72,6 +74,8 @@ private:
         std::size_t serial = 0;
     };
 
+    /// Points the bound layout's instance inputs at the start of the instance buffer, which is bound.
+    static void FeedInstances();
     void SortEntries(const DrawQueue& queue);
     /// Numbers meshes and materials in the order they are met.
     int NumberOf(const Asset* asset);

@@ -11,10 +11,8 @@ uniform vec3 uGrade; // saturation, exposure, and 1 if it is lit
 out vec4 vLit;
 out vec3 vSunShare; // what a shadow takes away
 out vec3 vShadowPlace;
-#ifdef PATTERN
 uniform vec2 uPatternSize;
 out vec2 vCell;
-#endif
 
 void main() {
     vec3 world = worldPosition();
@@ -37,9 +35,7 @@ void main() {
     vSunShare = paint * sun * smoothstep(0.3, 0.9, normal.y);
     vShadowPlace = shadowPlace(world);
     vShadowPlace.z += clamp(world.y * 0.6, 0.02, 0.2) / TallestCaster;
-#ifdef PATTERN
     vCell = world.xz / uPatternSize;
-#endif
 }
 )";
 
@@ -49,30 +45,26 @@ in vec4 vLit;
 in vec3 vSunShare;
 in vec3 vShadowPlace;
 out vec4 color;
-#ifdef PATTERN
-uniform vec4 uPattern; // how far rows are staggered; the darkness of every other cell, of odd cells, and of the joints
+// How far rows are staggered; the darkness of every other cell, of odd cells, and of the joints. A plain surface has
+// no darkness, which costs a pixel a few sums rather than the driver a second program.
+uniform vec4 uPattern;
 in vec2 vCell;
-#endif
 
 void main() {
     vec2 map = texture(uShadowMap, vShadowPlace.xy).rg;
     float shade = clamp((map.g - vShadowPlace.z * map.r) * 36.0, 0.0, map.r);
     color = vec4(vLit.rgb - vSunShare * shade, vLit.a);
-#ifdef PATTERN
+
     vec2 cell = vec2(vCell.x + floor(vCell.y) * uPattern.x, vCell.y);
     vec2 index = floor(cell);
-    vec2 pixelsIn = (0.5 - abs(cell - index - 0.5)) / fwidth(vCell);
+    // A face that runs along a cell's side has no slope across it; that side is then as far as can be.
+    vec2 pixelsIn = (0.5 - abs(cell - index - 0.5)) / max(fwidth(vCell), 1e-6);
     float inside = min(pixelsIn.x, pixelsIn.y);
     float checker = mix(0.5, fract((index.x + index.y) * 0.5) * 2.0, min(inside * 2.0, 1.0));
     float odd = fract(dot(index, vec2(0.618, 0.414)));
     color.rgb *= 1.0 - dot(uPattern.yzw, vec3(checker, odd, max(1.0 - inside * 0.8, 0.0)));
-#endif
 }
 )";
-
-GlProgram Build(const std::string& defines) {
-    return {defines + MeshBatches::ShaderInputs + ShadowPass::ShaderPlace + Vertex, defines + Fragment};
-}
 
 Vector3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -95,19 +87,17 @@ Vector4 PatternOf(const Material& material) {
 
 }
 
-MeshPass::MeshPass() : _plain(Build("")), _patterned(Build("#define PATTERN\n")) {}
+MeshPass::MeshPass() : _program(std::string(MeshBatches::ShaderInputs) + ShadowPass::ShaderPlace + Vertex, Fragment) {}
 
 void MeshPass::Draw(const DrawQueue& queue, MeshBatches& batches, const ShadowPass& shadows, bool seeThrough,
                     FrameStats& stats) const {
-    for (const GlProgram* program : {&_plain, &_patterned}) {
-        program->Use();
-        program->Set("uViewProjection", queue.camera->projectionMatrix() * queue.camera->viewMatrix());
-        program->Set("uToSun", -Math::Normalized(queue.lighting.direction));
-        program->Set("uSun", Rgb(queue.lighting.color));
-        program->Set("uSky", Rgb(queue.lighting.skyColor));
-        program->Set("uGround", Rgb(queue.lighting.groundColor));
-        shadows.Bind(*program);
-    }
+    _program.Use();
+    _program.Set("uViewProjection", queue.camera->projectionMatrix() * queue.camera->viewMatrix());
+    _program.Set("uToSun", -Math::Normalized(queue.lighting.direction));
+    _program.Set("uSun", Rgb(queue.lighting.color));
+    _program.Set("uSky", Rgb(queue.lighting.skyColor));
+    _program.Set("uGround", Rgb(queue.lighting.groundColor));
+    shadows.Bind(_program);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(!seeThrough);
@@ -120,16 +110,11 @@ void MeshPass::Draw(const DrawQueue& queue, MeshBatches& batches, const ShadowPa
             continue;
         }
         const Material& material = batch.draw->material ? *batch.draw->material : standard;
-        const bool patterned = material.pattern != SurfacePattern::None;
-        const GlProgram& program = patterned ? _patterned : _plain;
-        program.Use();
-        program.Set("uGrade",
-                    Vector3(material.grayscale ? 0 : queue.saturation, queue.exposure, material.unlit ? 0 : 1));
-        if (patterned) {
-            program.Set("uPattern", PatternOf(material));
-            program.Set("uPatternSize", material.patternSize);
-        }
-        const int triangles = batches.Draw(batch, batch.inView, program, *batch.draw->mesh);
+        _program.Set("uGrade",
+                     Vector3(material.grayscale ? 0 : queue.saturation, queue.exposure, material.unlit ? 0 : 1));
+        _program.Set("uPattern", PatternOf(material));
+        _program.Set("uPatternSize", material.patternSize);
+        const int triangles = batches.Draw(batch, batch.inView, _program, *batch.draw->mesh);
         stats.triangles += triangles;
         stats.drawCalls += triangles > 0 ? 1 : 0;
     }

@@ -2,7 +2,8 @@
 
 #include "Rendering/Gl/ShadowPass.h"
 
-/// Draws the batches, lit. Light is worked out for each vertex; a pixel only adds its shadow and its pattern.
+/// Draws the batches, lit, with one program. Light is worked out for each vertex; a pixel only adds its shadow and its
+/// pattern.
 class MeshPass {
 public:
     MeshPass();
@@ -11,6 +12,5 @@ public:
               FrameStats& stats) const;
 
 private:
-    GlProgram _plain;
-    GlProgram _patterned;
+    GlProgram _program;
 };

@@ -3,6 +3,9 @@
 #include "Host/OffscreenDisplay.h"
 #include "Host/Paths.h"
 #include "Host/WindowHost.h"
+#include "PictureOfWindow.h"
+#include "Rendering/Camera.h"
+#include "Rendering/Graphics.h"
 #include "Rendering/Screen.h"
 #include "UI/Button.h"
 
@@ -70,6 +73,35 @@ protected:
         return {"Showcase", {540, 960}, config};
     }
 
+    /// The share of an area's pixels that have about that colour.
+    static float ShareOf(const Texture& picture, const Rect& area, std::uint32_t rgb) {
+        int count = 0;
+        for (int y = int(area.min().y); y < int(area.max().y); ++y) {
+            for (int x = int(area.min().x); x < int(area.max().x); ++x) {
+                const Color off = picture.GetPixel(x, y) - Color::Hex(rgb);
+                count += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.1f;
+            }
+        }
+        return float(count) / (area.width() * area.height());
+    }
+
+    /// A square of the screen round a point of the world.
+    static Rect Around(Vector3 point, float pixels) {
+        return {Vector2(Camera::main()->WorldToScreenPoint(point)) - pixels / 2, Vector2(pixels)};
+    }
+
+    Routine LookWithAndWithoutSmoothEdges() {
+        co_await Until([] { return Scenes::Get().FindComponent<Button>() != nullptr; });
+        for (const bool smooth : {true, false}) {
+            App::Get<Graphics>().smoothEdges = smooth;
+            for (int frame = 0; frame < 3; ++frame) {
+                co_await NextFrame();
+            }
+            pictures.push_back(PictureOfWindow("Showcase"));
+        }
+        App::Current().Quit(EXIT_SUCCESS);
+    }
+
     /// Runs an xdotool command on the game's window.
     static void Send(std::string_view command) {
         EXPECT_EQ(std::system(fmt::format("xdotool search --name '^Showcase$' {}", command).c_str()), 0) << command;
@@ -92,6 +124,7 @@ protected:
 
     AppConfig config;
     std::vector<std::string> clicked;
+    std::vector<Texture> pictures;
 };
 
 TEST_F(WindowTest, RealClicksReachButtonsAlsoAfterAResizeAndSigtermEndsTheRunCleanly) {
@@ -110,6 +143,23 @@ TEST_F(WindowTest, RealClicksReachButtonsAlsoAfterAResizeAndSigtermEndsTheRunCle
     EXPECT_EQ(host.Run(), EXIT_SUCCESS);
     EXPECT_THAT(clicked, testing::ElementsAre("Buy", "Later"));
     EXPECT_GT(App::Get<Graphics>().stats().triangles, 1000);
+}
+
+TEST_F(WindowTest, TheWindowShowsTheWorldUnderTheOverlaysWithAndWithoutSmoothEdges) {
+    constexpr std::uint32_t Sky = 0x4FB4F2, SunlitFloor = 0xF4D9B0, Cream = 0xFFF6E5, Leaf = 0x58C26B;
+    const VirtualDisplay display;
+    WindowHost host = OpenWindow();
+    SceneLoading::Begin("Showcase");
+    StartRoutine(LookWithAndWithoutSmoothEdges());
+
+    ASSERT_EQ(host.Run(), EXIT_SUCCESS);
+    ASSERT_EQ(pictures.size(), 2);
+    for (const Texture& picture : pictures) {
+        EXPECT_GT(ShareOf(picture, Around({-0.35f, 0.5f, 1.5f}, 16), Sky), 0.7f);
+        EXPECT_GT(ShareOf(picture, Around({-2, 0, -1}, 40), SunlitFloor), 0.9f);
+        EXPECT_GT(ShareOf(picture, {{70, 180}, {400, 100}}, Cream), 0.7f);
+        EXPECT_GT(ShareOf(picture, {{70, 70}, {190, 80}}, Leaf), 0.6f);
+    }
 }
 
 TEST_F(WindowTest, WithNoDisplayItSaysSo) {

@@ -206,6 +206,31 @@ TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixelsAndFollowsPastedRows)
     EXPECT_THAT(shrunk->GetPixel(104, 106), LooksLike(Colors::Blue));
 }
 
+TEST_F(DrawingTest, APictureSetAnewKeepsNothingOfTheOldOneWhereItIsEmptyNowAlsoShrunk) {
+    camera->SetEnabled(false);
+    constexpr int Side = 64;
+    Texture picture(Side, Side);
+    picture.SetPixels(std::vector(Side * Side, Pixel::From(Colors::Blue)));
+    App::Get<Graphics>().onCollect.Add(this, [&](DrawQueue& queue) {
+        queue.AddOverlay(0).AddTexture({{100, 100}, {Side, Side}}, picture);
+        queue.AddOverlay(0).AddTexture({{300, 100}, {Side / 8, Side / 8}}, picture);
+    });
+    EXPECT_THAT(Screenshot()->GetPixel(110, 110), LooksLike(Colors::Blue));
+
+    // Only a band across the middle holds anything now.
+    std::vector<Pixel> band(Side * Side);
+    std::fill(band.begin() + Side * Side * 3 / 8, band.begin() + Side * Side * 5 / 8, Pixel::From(Colors::Red));
+    picture.SetPixels(band);
+    const auto shown = Screenshot();
+    const Color background = shown->GetPixel(10, 10);
+    for (const int y : {104, 156}) {
+        EXPECT_THAT(shown->GetPixel(130, y), LooksLike(background)) << y;
+    }
+    EXPECT_THAT(shown->GetPixel(130, 132), LooksLike(Colors::Red));
+    EXPECT_THAT(shown->GetPixel(303, 100), LooksLike(background));
+    EXPECT_THAT(shown->GetPixel(303, 107), LooksLike(background));
+}
+
 TEST_F(DrawingTest, CameraDrawsItsLayerIntoATextureAndFollowsChangedMeshes) {
     auto* photo = Spawn(R"({"position": [0, 0, -3],
         "components": {"Camera": {"cullingMask": ["ShootBox"], "targetTexture": {"size": [64, 64]}}}})")
