@@ -18,7 +18,6 @@
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
-#include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/Views/UI/Windows/LevelStartWindow.h"
 #include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
@@ -49,6 +48,7 @@ namespace {
 
 using namespace GameCore::GameScene;
 using KorvaltCore::Game::LevelManager;
+using Playtest::Balance;
 using Clock = std::chrono::steady_clock;
 
 /// How long newly unpacked furniture takes to pop up to its full size.
@@ -185,14 +185,6 @@ public:
 private:
     std::uint64_t _hash = 14695981039346656037ull;
 };
-
-double Balance() {
-    auto* money = KorvaltCore::Game::LevelManager::instance()
-                      .sceneContext()
-                      ->container()
-                      .Resolve<KorvaltCore::Game::PlayerSoftCurrencyCollectModel>();
-    return money ? money->total() : 0;
-}
 
 bool LevelRunning() {
     return LevelManager::initialized() && LevelManager::instance().started() && LevelManager::instance().level() &&
