@@ -53,10 +53,6 @@ constexpr float ReadSeconds = 1.2f;
 /// How far the player walks off a mat before it counts as stepping onto it again.
 constexpr float StepOffMetres = 2.5f;
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    return glm::length(Vector2(a.x - b.x, a.z - b.z));
-}
-
 MainCharacterView* FindPlayer() {
     return Scenes::Get().FindComponent<MainCharacterView>();
 }
@@ -128,6 +124,10 @@ auto Nearest(Vector3 from, const Candidates& candidates, Score position) {
     return best;
 }
 
+}
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return glm::length(Vector2(a.x - b.x, a.z - b.z));
 }
 
 std::string_view NameOf(Errand::Kind kind) {
