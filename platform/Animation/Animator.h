@@ -37,7 +37,6 @@ public:
     void SetBool(ParameterId id, bool value) { SetFloat(id, value ? 1 : 0); }
     void SetTrigger(ParameterId id) { SetFloat(id, 1); }
     float GetFloat(ParameterId id);
-    int GetInteger(ParameterId id) { return static_cast<int>(GetFloat(id)); }
     /// For a trigger, whether it is waiting.
     bool GetBool(ParameterId id) { return GetFloat(id) != 0; }
 

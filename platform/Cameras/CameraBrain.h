@@ -18,7 +18,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    VirtualCamera* activeCamera() const { return _live; }
     /// The whole length of the blend under way, or 0 if there is none.
     float activeBlendDuration() const { return _blendLeft > 0 ? _blendSeconds : 0; }
 

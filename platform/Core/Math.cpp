@@ -18,16 +18,6 @@ Vector WithLengthAtMost(Vector vector, float maxLength) {
     return glm::length(vector) > maxLength ? NormalizedOrZero(vector) * maxLength : vector;
 }
 
-template <class Value>
-Value Spring(Value current, Value target, Value& velocity, float smoothTime, float deltaTime) {
-    const float omega = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-omega * deltaTime);
-    const Value offset = current - target;
-    const Value drift = (velocity + offset * omega) * deltaTime;
-    velocity = (velocity - drift * omega) * decay;
-    return target + (offset + drift) * decay;
-}
-
 Vector3 AnyPerpendicular(Vector3 direction) {
     return glm::normalize(glm::cross(std::abs(direction.y) < 0.9f ? Vectors::Up : Vectors::Back, direction));
 }
@@ -87,14 +77,6 @@ float MoveTowards(float current, float target, float maxDelta) {
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
     return glm::distance(current, target) <= maxDistance ? target
                                                          : current + Normalized(target - current) * maxDistance;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Spring(current, target, velocity, smoothTime, deltaTime);
-}
-
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
-    return Spring(current, target, velocity, smoothTime, deltaTime);
 }
 
 Vector2 Normalized(Vector2 vector) {

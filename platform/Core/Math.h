@@ -76,9 +76,6 @@ float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 float MoveTowards(float current, float target, float maxDelta);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
-/// A critically damped spring that settles in about `smoothTime`; it keeps its state in `velocity`.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 
 /// Length, distance, dot and cross are GLM's: `glm::length(v)`, `glm::distance(a, b)`...
 Vector2 Normalized(Vector2 vector);

@@ -47,11 +47,6 @@ Vector3 RandomGenerator::OnUnitSphere() {
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-Quaternion RandomGenerator::Rotation() {
-    const Quaternion facing = Math::LookRotation(OnUnitSphere());
-    return facing * Math::AngleAxis(Range(0.0f, 360.0f), Vectors::Forward);
-}
-
 RandomGenerator& Random::generator() {
     struct AppGenerator : RandomGenerator {
         AppGenerator() : RandomGenerator(App::Current().config().seed) {}

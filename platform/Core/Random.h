@@ -25,7 +25,6 @@ public:
     Vector2 InsideUnitCircle();
     Vector3 InsideUnitSphere();
     Vector3 OnUnitSphere();
-    Quaternion Rotation();
 
 private:
     std::uint64_t _state = 0;

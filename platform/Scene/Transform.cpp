@@ -78,11 +78,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return DivideOr(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale, Vectors::Zero);
 }
 
-Vector3 Transform::InverseTransformVector(Vector3 vector) const {
-    const Vector3 inParent = parent() ? parent()->InverseTransformVector(vector) : vector;
-    return DivideOr(glm::conjugate(_localRotation) * inParent, _localScale, Vectors::Zero);
-}
-
 Transform* Transform::parent() const {
     const SceneObject* parent = sceneObject()->_parent;
     return parent && !parent->isSceneRoot() ? parent->transform() : nullptr;

@@ -42,10 +42,8 @@ public:
 
     const Matrix4& localToWorld() const;
     Vector3 TransformPoint(Vector3 point) const { return localToWorld() * Vector4(point, 1); }
-    Vector3 TransformVector(Vector3 vector) const { return localToWorld() * Vector4(vector, 0); }
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
     Vector3 InverseTransformPoint(Vector3 point) const;
-    Vector3 InverseTransformVector(Vector3 vector) const;
     Vector3 InverseTransformDirection(Vector3 direction) const { return glm::conjugate(rotation()) * direction; }
 
     /// Null for a root object.

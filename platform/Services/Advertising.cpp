@@ -161,21 +161,20 @@ void Advertising::FailInterstitialLoad() {
 }
 
 void Advertising::ShowInterstitial(const std::string& placement) {
-    std::optional<AdOutcome> outcome;
-    if (!script.empty()) {
-        outcome = script.front();
-        script.pop_front();
-    }
-    StartRoutine(Show(AdKind::Interstitial, placement, outcome));
+    StartRoutine(Show(AdKind::Interstitial, placement, TakeScriptedOutcome()));
 }
 
 void Advertising::ShowRewarded(const std::string& placement) {
-    std::optional<AdOutcome> outcome;
-    if (!script.empty()) {
-        outcome = script.front();
-        script.pop_front();
+    StartRoutine(Show(AdKind::RewardedVideo, placement, TakeScriptedOutcome()));
+}
+
+std::optional<AdOutcome> Advertising::TakeScriptedOutcome() {
+    if (script.empty()) {
+        return std::nullopt;
     }
-    StartRoutine(Show(AdKind::RewardedVideo, placement, outcome));
+    const AdOutcome outcome = script.front();
+    script.pop_front();
+    return outcome;
 }
 
 Button* Advertising::dismissButton() const {

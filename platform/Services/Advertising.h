@@ -93,6 +93,8 @@ public:
     int rewardAmount = 1;
 
 private:
+    /// The next outcome of `script`, which it takes off; none when the player is to decide.
+    std::optional<AdOutcome> TakeScriptedOutcome();
     Routine Show(AdKind kind, std::string placement, std::optional<AdOutcome> outcome);
     void Open(AdKind kind, const std::string& placement);
     void Close(AdKind kind);

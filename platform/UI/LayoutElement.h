@@ -12,7 +12,6 @@ public:
     void Describe(Fields& fields) override;
 
     bool ignoreLayout() const { return _ignoreLayout; }
-    std::optional<float> preferredHeight() const { return _sizes[1].preferred; }
     void SetPreferredHeight(std::optional<float> height);
 
     LayoutSizes GetLayoutSizes(int axis) const override { return _sizes[axis]; }

@@ -63,7 +63,6 @@ public:
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     /// How much larger it is than the space between its anchors.
-    Vector2 sizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 delta);
     Vector2 pivot() const { return _pivot; }
     /// The anchored position stays, so the rectangle shifts.

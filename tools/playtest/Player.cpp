@@ -7,7 +7,6 @@
 #include "Input/Input.h"
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
-#include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/Views/UI/RVOfferPanel.h"
 #include "KorvaltCore.Game/Views/UI/Upgrades/UpgradePropertyView.h"
 #include "KorvaltCore.Game/Views/UI/Upgrades/UpgradePropertyViewElements.h"
@@ -27,6 +26,7 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorCharacterView.h"
 #include "KorvaltCore.IdleArcade/UI/ButtonDropAll.h"
 #include "Navigation/Pathfinder.h"
+#include "Progress.h"
 #include "Rendering/Screen.h"
 #include "Scene/Scene.h"
 #include "Services/Advertising.h"
@@ -53,10 +53,6 @@ constexpr float ReadSeconds = 1.2f;
 /// How far the player walks off a mat before it counts as stepping onto it again.
 constexpr float StepOffMetres = 2.5f;
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    return glm::length(Vector2(a.x - b.x, a.z - b.z));
-}
-
 MainCharacterView* FindPlayer() {
     return Scenes::Get().FindComponent<MainCharacterView>();
 }
@@ -81,14 +77,6 @@ int CarriedCount(const MainCharacterView& player) {
 int CarryCapacity(const MainCharacterView& player) {
     const auto* hands = player.GetComponentInChildren<InteractorCharacterHandsProductsCarrier>();
     return hands ? hands->capacity() : 0;
-}
-
-double Balance() {
-    auto* money = KorvaltCore::Game::LevelManager::instance()
-                      .sceneContext()
-                      ->container()
-                      .Resolve<KorvaltCore::Game::PlayerSoftCurrencyCollectModel>();
-    return money ? money->total() : 0;
 }
 
 /// Money flows into a spot: the player keeps still, wherever the payment has stepped it to, until it ends.
@@ -136,6 +124,10 @@ auto Nearest(Vector3 from, const Candidates& candidates, Score position) {
     return best;
 }
 
+}
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return glm::length(Vector2(a.x - b.x, a.z - b.z));
 }
 
 std::string_view NameOf(Errand::Kind kind) {

@@ -33,6 +33,8 @@ struct Errand {
 };
 
 std::string_view NameOf(Errand::Kind kind);
+/// How far apart two points are across the floor, whatever their heights.
+float FlatDistance(Vector3 a, Vector3 b);
 
 /// Plays the store as a steady player would, through the on-screen joystick only: it looks at the scene to choose an
 /// errand and a way there, then drags a finger, and lifts it when it arrives.

@@ -12,6 +12,7 @@
 #include "Injection/Context.h"
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
+#include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Rooms/Room.h"
@@ -67,6 +68,14 @@ std::set<const KorvaltCore::Game::UpgradePropertyModel*> MatUpgrades() {
     return models;
 }
 
+}
+
+double Balance() {
+    auto* money = KorvaltCore::Game::LevelManager::instance()
+                      .sceneContext()
+                      ->container()
+                      .Resolve<KorvaltCore::Game::PlayerSoftCurrencyCollectModel>();
+    return money ? money->total() : 0;
 }
 
 std::map<std::string, int> LeftToBuy() {

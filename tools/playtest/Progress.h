@@ -16,6 +16,8 @@ class VisitorCharacterView;
 
 namespace Playtest {
 
+/// The money the player holds in the level that is running.
+double Balance();
 /// What is still for sale in the store, read from the scene, by kind: rooms, exhibitions, slots of the shown tiers (a
 /// hidden tier's slots count as bought), tiers short of the last, pay spots still up (storages, their upgrades, hire
 /// spots) and levels of the player's upgrades. Empty once the player owns everything.

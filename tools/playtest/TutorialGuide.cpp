@@ -22,18 +22,6 @@ constexpr float PatienceSeconds = 5;
 constexpr float StepBackMetres = 1.5f;
 constexpr float StepBackSeconds = 1;
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    return glm::length(Vector2(a.x - b.x, a.z - b.z));
-}
-
-std::string PathOf(const Component& component) {
-    std::string path = component.sceneObject()->name();
-    for (const Transform* parent = component.transform()->parent(); parent; parent = parent->parent()) {
-        path = fmt::format("{}/{}", parent->sceneObject()->name(), path);
-    }
-    return path;
-}
-
 }
 
 bool TutorialGuide::Running() {
@@ -102,22 +90,22 @@ std::vector<std::string> TutorialGuide::OutOfTurn() {
     for (const auto* section : Scenes::Get().FindComponents<PaySection>()) {
         if (section->state() == PaySectionState::Unlocked && section->interactItem() &&
             section->interactItem()->isActiveAndEnabled() && !Shown(section)) {
-            found.push_back(PathOf(*section));
+            found.push_back(section->sceneObject()->path());
         }
     }
     for (const auto* trigger : Scenes::Get().FindComponents<DropAllTrigger>()) {
-        found.push_back(PathOf(*trigger));
+        found.push_back(trigger->sceneObject()->path());
     }
     const auto* desk = Scenes::Get().FindComponent<GameCore::GameScene::CashierDeskView>();
     const MoneyStorage* deskMoney = desk ? desk->moneyStorageModule()->moneyStorage() : nullptr;
     for (const auto* money : Scenes::Get().FindComponents<MoneyStorage>()) {
         if (money != deskMoney && money->amountCollectedSaveProperty && money->amountCollected() > 0 &&
             money->interactItem() && money->interactItem()->isActiveAndEnabled()) {
-            found.push_back(PathOf(*money));
+            found.push_back(money->sceneObject()->path());
         }
     }
     for (const auto* suitcase : Scenes::Get().FindComponents<MoneySuitcaseView>()) {
-        found.push_back(PathOf(*suitcase));
+        found.push_back(suitcase->sceneObject()->path());
     }
     return found;
 }

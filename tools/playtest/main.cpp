@@ -2,23 +2,18 @@
 
 #include "Cameras/VirtualCamera.h"
 #include "Core/Time.h"
-#include "Game/Game.h"
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionStagesUpgradeController.h"
 #include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsSpawnController.h"
-#include "GameCore.GameScene/LevelItems/CashierDesk/CashierDeskView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionUnitView.h"
-#include "GameCore.GameScene/Misc/GCSgnl.h"
 #include "Host/HeadlessHost.h"
 #include "Host/OffscreenDisplay.h"
-#include "Host/Paths.h"
 #include "Host/ProcessTime.h"
 #include "Injection/Context.h"
 #include "Input/Input.h"
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
-#include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/Views/UI/Windows/LevelStartWindow.h"
 #include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Characters/MainCharacterView.h"
@@ -31,9 +26,11 @@
 #include "Progress.h"
 #include "Rendering/Graphics.h"
 #include "Rendering/Screen.h"
+#include "RunningGame.h"
 #include "Scene/Scene.h"
 #include "Services/Advertising.h"
 #include "Services/SaveFile.h"
+#include "StateHash.h"
 #include "TutorialGuide.h"
 
 #include <CLI/CLI.hpp>
@@ -41,10 +38,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstring>
 #include <optional>
 
+namespace Playtest {
 namespace {
 
 using namespace GameCore::GameScene;
@@ -57,145 +54,6 @@ constexpr double UnpackSeconds = 0.6;
 constexpr double StepShotSeconds = 0.3;
 /// From the camera's turn to an exhibition given free crates to the moment they are falling.
 constexpr double FreeCratesFallingSeconds = 2.5;
-
-enum class Goal { None, Start, FirstSale, Tutorial, Complete };
-
-struct Options {
-    std::filesystem::path saveDir;
-    std::filesystem::path contentDir;
-    std::filesystem::path shotsDir;
-    std::array<int, 2> size{Screen::DefaultSize.x, Screen::DefaultSize.y};
-    std::uint64_t seed = 1;
-    Goal until = Goal::None;
-    double minutes = 10;
-    bool chaos = false;
-    bool trace = false;
-    /// The player leaves the crates to the assistants.
-    bool noCrates = false;
-    /// Tutorial steps at which to quit and start again, each once, in this order.
-    std::vector<int> restartAtSteps;
-    bool printPurchases = false;
-};
-
-/// Frame times in whole microseconds, so that a long run measures itself in a fixed amount of memory.
-class FrameTimes {
-public:
-    void Add(std::chrono::duration<double, std::milli> time) {
-        const auto micros = static_cast<std::size_t>(std::max(0.0, time.count() * 1000));
-        ++_counts[std::min(micros, _counts.size() - 1)];
-        ++_total;
-        _seconds += time.count() / 1000;
-    }
-    /// Wall time spent in the frames themselves, without what the automatic player does between them.
-    double seconds() const { return _seconds; }
-
-    /// The time that this share of the frames took at most, in milliseconds; the last bucket holds anything longer.
-    double Percentile(double share) const {
-        const auto wanted = static_cast<std::uint64_t>(share * static_cast<double>(_total));
-        std::uint64_t seen = 0;
-        for (std::size_t micros = 0; micros < _counts.size(); ++micros) {
-            seen += _counts[micros];
-            if (seen > wanted) {
-                return static_cast<double>(micros) / 1000;
-            }
-        }
-        return 0;
-    }
-
-private:
-    std::vector<std::uint64_t> _counts = std::vector<std::uint64_t>(100'000);
-    std::uint64_t _total = 0;
-    double _seconds = 0;
-};
-
-/// Everything that the closing line reports.
-struct Tally {
-    bool reached = false;
-    int errors = 0;
-    int sales = 0;
-    int purchases = 0;
-    double lastPurchaseAt = 0;
-    double longestGap = 0;
-    FrameTimes frameTimes;
-    /// Pay sections paid for in the frame that is running, and levels of the player's upgrades bought in it.
-    std::vector<Ref<KorvaltCore::IdleArcade::PaySection>> bought;
-    std::vector<std::string> levelsBought;
-    /// The most of each in one picture: draw calls of all passes (the shadows, the meshes and the flat lists),
-    /// triangles in the picture itself, those drawn for its shadows, and both together.
-    int maxDrawCalls = 0;
-    int maxTriangles = 0;
-    int maxShadowTriangles = 0;
-    int maxFrameTriangles = 0;
-    /// From the start of the process to the first frame in which the store is open and a drag walks the player.
-    double playableSeconds = 0;
-    int restarts = 0;
-    /// Adverts as the service saw them end: interstitials closed, videos watched to their reward, videos left early.
-    int interstitialsClosed = 0;
-    int videosWatched = 0;
-    int videosSkipped = 0;
-    /// When the last thing was bought, with `--until complete`.
-    std::optional<double> completeSeconds;
-    /// What was within reach during the tutorial without its leading there.
-    std::set<std::string> outOfTurn;
-};
-
-/// The game time played over every start of the game.
-struct GameClock {
-    double before = 0;
-    double now() const { return before + Time::timeAsDouble(); }
-};
-
-/// Follows the tutorial through what it logs: the running step's number and name. One is made for each start of the
-/// game, as the tutorial starts again from its first step.
-class TutorialProgress {
-public:
-    void Hear(std::string_view line) {
-        if (line.starts_with(StepRun)) {
-            ++_step;
-            _label = line.substr(StepRun.size());
-        } else if (line == "Tutorial Complete") {
-            _step = 0;
-            _label.clear();
-        }
-    }
-    /// 1 to 12 while a step runs; 0 before and after.
-    int step() const { return _step; }
-    const std::string& label() const { return _label; }
-
-private:
-    static constexpr std::string_view StepRun = "Tutorial Step Run: ";
-
-    int _step = 0;
-    std::string _label;
-};
-
-/// FNV-1a over what a game that went the same way has in common: where everyone stands, what they carry, the money.
-class StateHash {
-public:
-    void Add(double value) { Add(static_cast<std::int64_t>(std::llround(value * 1000))); }
-    void Add(std::int64_t value) {
-        for (int byte = 0; byte < 8; ++byte) {
-            _hash = (_hash ^ static_cast<std::uint8_t>(value >> (8 * byte))) * 1099511628211ull;
-        }
-    }
-    void Add(Vector3 point) {
-        Add(static_cast<double>(point.x));
-        Add(static_cast<double>(point.y));
-        Add(static_cast<double>(point.z));
-    }
-    std::string Hex() const { return fmt::format("{:016x}", _hash); }
-
-private:
-    std::uint64_t _hash = 14695981039346656037ull;
-};
-
-double Balance() {
-    auto* money = KorvaltCore::Game::LevelManager::instance()
-                      .sceneContext()
-                      ->container()
-                      .Resolve<KorvaltCore::Game::PlayerSoftCurrencyCollectModel>();
-    return money ? money->total() : 0;
-}
 
 bool LevelRunning() {
     return LevelManager::initialized() && LevelManager::instance().started() && LevelManager::instance().level() &&
@@ -230,189 +88,12 @@ double PeakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// Watches the game for what counts: sales at the desk, purchases on pay spots, money that reached the pocket.
-class Watcher final : public Object {
-public:
-    Watcher(Tally& tally, const GameClock& clock, bool trace) : _tally(tally), _clock(clock), _trace(trace) {}
-
-    /// Hooks into the level once it runs; again after a reload. True if it has just done so.
-    bool Attach() {
-        const Ref level = LevelManager::instance().level();
-        if (_attachedTo == level) {
-            return false;
-        }
-        _attachedTo = level;
-        auto& hub = *LevelManager::instance().sceneContext()->container().Resolve<KorvaltSignals::SignalHub>();
-        hub.Get<GCSgnl::CashierDeskSignals::CashOut>().On(this, &Watcher::OnCashOut);
-        hub.Get<GCSgnl::VisitorSignals::WaitAtCashierDesk>().On(this, [this] { ++_waitingToPay; });
-        _waitingToPay = 0;
-        for (auto* section : Scenes::Get().FindComponents<KorvaltCore::IdleArcade::PaySection>(true)) {
-            section->onPayed.On(this, &Watcher::OnPayed);
-        }
-        // The advertising service lasts as long as the app, and is watched once in each.
-        if (_adsWatchedIn != _tally.restarts) {
-            _adsWatchedIn = _tally.restarts;
-            Advertising& ads = Advertising::Get();
-            ads.onInterstitialClosed.Add(this, [this] { ++_tally.interstitialsClosed; });
-            ads.onRewarded.Add(this, [this](int) { _rewarded = true; });
-            ads.onRewardedClosed.Add(
-                this, [this] { ++(std::exchange(_rewarded, false) ? _tally.videosWatched : _tally.videosSkipped); });
-        }
-        // The player's upgrades last as long as the app, and are watched once in each.
-        if (auto* upgrades = Upgrades(); upgrades && _upgradesWatched != upgrades) {
-            _upgradesWatched = upgrades;
-            for (const auto& model : upgrades->models()) {
-                model->onChange.On(this, [this, model = model.get()](unsigned change) {
-                    if (change == KorvaltCore::Game::UpgradePropertyModel::LevelUp) {
-                        _tally.levelsBought.push_back(LevelName(*model, model->level()));
-                    }
-                });
-            }
-        }
-        _deskMoney = DeskMoney();
-        _balance = Balance();
-        _upgradeLevels = Playtest::MatUpgradeLevels();
-        return true;
-    }
-
-    static KorvaltCore::Game::UpgradesController* Upgrades() {
-        return LevelManager::instance().sceneContext()->container().TryResolve<KorvaltCore::Game::UpgradesController>();
-    }
-    /// A level of one of the player's upgrades as bought, from the second on: the first comes free.
-    static std::string LevelName(const KorvaltCore::Game::UpgradePropertyModel& model, int level) {
-        return fmt::format("upgrade {} level {}", model.id(), level);
-    }
-
-    /// Visitors in the desk's line who have not paid yet.
-    int waitingToPay() const { return _waitingToPay; }
-
-    /// True once money from a sale has been collected from the desk into the pocket.
-    bool Update() {
-        const int deskMoney = DeskMoney();
-        const double balance = Balance();
-        if (_tally.sales > 0 && deskMoney < _deskMoney && balance > _balance) {
-            _collectedSale = true;
-        }
-        _deskMoney = deskMoney;
-        _balance = balance;
-        // A level bought in the upgrades dialog is a purchase too. The mats are looked over twice a second, which is
-        // soon enough for the gaps between purchases and spares a search of the whole scene every frame.
-        if (Time::frameCount() % 30 == 0) {
-            for (const int levels = Playtest::MatUpgradeLevels(); _upgradeLevels < levels; ++_upgradeLevels) {
-                Purchased("an upgrade level", 0);
-            }
-        }
-        return _collectedSale;
-    }
-
-private:
-    int DeskMoney() {
-        if (!_desk) {
-            _desk = Scenes::Get().FindComponent<CashierDeskView>();
-        }
-        const auto* money = _desk ? _desk->moneyStorageModule()->moneyStorage() : nullptr;
-        return money && money->amountCollectedSaveProperty ? money->amountCollected() : 0;
-    }
-
-    /// The desk serves everyone who has reached their place in its line.
-    void OnCashOut() { _tally.sales += std::exchange(_waitingToPay, 0); }
-
-    void OnPayed(KorvaltCore::IdleArcade::PaySection* section) {
-        _tally.bought.emplace_back(section);
-        const Transform* owner = section->transform()->parent();
-        Purchased(owner ? owner->name() : section->name(), section->price());
-    }
-
-    void Purchased(std::string_view what, double price) {
-        ++_tally.purchases;
-        const double now = _clock.now();
-        if (_trace) {
-            fmt::print(stderr, "{:7.1f}s bought {} for {} after {:.0f}s\n", now, what, price,
-                       now - _tally.lastPurchaseAt);
-        }
-        _tally.longestGap = std::max(_tally.longestGap, now - _tally.lastPurchaseAt);
-        _tally.lastPurchaseAt = now;
-    }
-
-    Tally& _tally;
-    const GameClock& _clock;
-    bool _trace = false;
-    Ref<KorvaltCore::Game::Level> _attachedTo;
-    Ref<CashierDeskView> _desk;
-    Ref<KorvaltCore::Game::UpgradesController> _upgradesWatched;
-    int _adsWatchedIn = -1;
-    bool _rewarded = false;
-    int _deskMoney = 0;
-    double _balance = 0;
-    bool _collectedSale = false;
-    int _waitingToPay = 0;
-    int _upgradeLevels = 0;
-};
-
 /// Whether the tutorial's end has reached the save file.
 bool TutorialPassed() {
     const auto entry = SaveFile::Get().Read("TutorialPassed");
     return entry && entry->value.boolean();
 }
 
-/// The game on one save folder, as one running app. `Restart` quits it and opens it again on the same save, as a
-/// player who closes the game and comes back does; everything the game holds is made anew.
-class RunningGame {
-public:
-    RunningGame(const Options& options, Tally& tally, OffscreenDisplay* display)
-        : _options(options), _tally(tally), _display(display), _watcher(tally, _clock, options.trace) {
-        Start();
-    }
-    ~RunningGame() { Stop(); }
-
-    HeadlessHost& host() { return *_host; }
-    Watcher& watcher() { return _watcher; }
-    const GameClock& clock() const { return _clock; }
-    const TutorialProgress& tutorial() const { return _tutorial; }
-
-    void Restart() {
-        Stop();
-        ++_tally.restarts;
-        Start();
-    }
-
-private:
-    void Start() {
-        _host = std::make_unique<HeadlessHost>(
-            AppConfig{.contentDirs = {_options.contentDir.empty() ? ShippedContentDir() : _options.contentDir},
-                      .saveDir = _options.saveDir,
-                      .seed = _options.seed + static_cast<std::uint64_t>(_tally.restarts),
-                      .startedAt = std::chrono::sys_days(std::chrono::January / 1 / 2030),
-                      .printedLogLevel = LogLevel::Warning});
-        _host->app().onLog.Add(&_watcher, [this](LogLevel level, std::string_view line) {
-            _tally.errors += level == LogLevel::Error;
-            _tutorial.Hear(line);
-        });
-        Screen::Resize({_options.size[0], _options.size[1]});
-        if (_display) {
-            _display->Attach();
-        }
-        _tutorial = {};
-        StartGame();
-    }
-
-    void Stop() {
-        if (!_host) {
-            return;
-        }
-        Input::Get().ReleaseAll();
-        _clock.before += Time::timeAsDouble();
-        _host.reset();
-    }
-
-    const Options& _options;
-    Tally& _tally;
-    OffscreenDisplay* _display;
-    GameClock _clock;
-    Watcher _watcher;
-    TutorialProgress _tutorial;
-    std::unique_ptr<HeadlessHost> _host;
-};
 /// How often a pay section that sells in steps, an exhibition's tiers or a room's assistants, has been bought; empty
 /// for one that is bought once and stays bought.
 std::optional<int> StepsBought(const KorvaltCore::IdleArcade::PaySection& section) {
@@ -499,8 +180,8 @@ int Play(const Options& options) {
         display = std::make_unique<OffscreenDisplay>();
     }
     RunningGame game(options, tally, display.get());
-    auto player = std::make_unique<Playtest::Player>(options.seed, options.chaos, !options.noCrates);
-    Playtest::PeopleWatch people;
+    auto player = std::make_unique<Player>(options.seed, options.chaos, !options.noCrates);
+    PeopleWatch people;
     std::set<std::string> shot;
     const auto milestone = [&](const std::string& name) {
         if (shot.insert(name).second) {
@@ -525,8 +206,8 @@ int Play(const Options& options) {
     // Quits the game and opens it again on the same save, with a player whose hand starts afresh.
     const auto restart = [&] {
         game.Restart();
-        player = std::make_unique<Playtest::Player>(options.seed + static_cast<std::uint64_t>(tally.restarts),
-                                                    options.chaos, !options.noCrates);
+        player = std::make_unique<Player>(options.seed + static_cast<std::uint64_t>(tally.restarts), options.chaos,
+                                          !options.noCrates);
         shownStep = 0;
         stepShot = true;
     };
@@ -603,7 +284,7 @@ int Play(const Options& options) {
             restart();
             continue;
         }
-        if (Playtest::TutorialGuide::Running()) {
+        if (TutorialGuide::Running()) {
             for (std::string& path : player->tutorialGuide().OutOfTurn()) {
                 if (tally.outOfTurn.insert(path).second) {
                     fmt::print(stderr, "playtest: within reach during the tutorial, which does not lead there: {}\n",
@@ -637,14 +318,14 @@ int Play(const Options& options) {
             playing = true;
             tally.lastPurchaseAt = now;
         }
-        const Playtest::Errand& errand = player->Step(static_cast<float>(now), watcher.waitingToPay());
+        const Errand& errand = player->Step(static_cast<float>(now), watcher.waitingToPay());
         if (!hero) {
             hero = Scenes::Get().FindComponent<KorvaltCore::IdleArcade::MainCharacterView>();
         }
         if (options.trace && Time::frameCount() % 120 == 0 && hero) {
             const Vector3 at = hero->transform()->position();
             fmt::print(stderr, "{:7.1f}s {:8} to ({:5.1f}, {:5.1f}) at ({:5.1f}, {:5.1f}) money {} sales {} {}\n", now,
-                       Playtest::NameOf(errand.kind), errand.spot.x, errand.spot.z, at.x, at.z, Balance(), tally.sales,
+                       NameOf(errand.kind), errand.spot.x, errand.spot.z, at.x, at.z, Balance(), tally.sales,
                        tutorial.label());
         }
         const auto* hands =
@@ -673,7 +354,7 @@ int Play(const Options& options) {
         if (freeCratesAt && now - *freeCratesAt >= FreeCratesFallingSeconds) {
             milestone("free-crates");
         }
-        if (errand.kind == Playtest::Errand::Kind::Serve) {
+        if (errand.kind == Errand::Kind::Serve) {
             milestone("queue");
         }
         if (tally.sales > 0) {
@@ -686,9 +367,9 @@ int Play(const Options& options) {
             people.TraceAssistants(now);
         }
         if (options.until == Goal::Complete && Time::frameCount() % 60 == 0) {
-            const auto left = Playtest::LeftToBuy();
+            const auto left = LeftToBuy();
             if (options.trace && Time::frameCount() % 1800 == 0) {
-                fmt::print(stderr, "{:7.1f}s left to buy: {}\n", now, Playtest::Describe(left));
+                fmt::print(stderr, "{:7.1f}s left to buy: {}\n", now, Describe(left));
             }
             if (left.empty() && !tally.completeSeconds) {
                 milestone("complete");
@@ -749,16 +430,18 @@ int Play(const Options& options) {
     const int stalledAssistants = people.stalledAssistants();
     fmt::print(stderr, "assistants delivered [{}], {} stalled; {} visitors stuck; left to buy: {}\n",
                fmt::join(people.deliveries(), ", "), stalledAssistants, people.stuckVisitors(),
-               LevelRunning() ? Playtest::Describe(Playtest::LeftToBuy()) : "?");
+               LevelRunning() ? Describe(LeftToBuy()) : "?");
     fmt::print("{}}}\n", line);
     const bool peopleWell = stalledAssistants == 0 && people.stuckVisitors() == 0;
     return tally.reached && tally.errors == 0 && tally.outOfTurn.empty() && peopleWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }
+}
 
 int main(int argc, char** argv) try {
-    Options options;
+    using Playtest::Goal;
+    Playtest::Options options;
     CLI::App parser("playtest: plays the store through pointer input, and reports how it went.");
     parser.add_option("--save-dir", options.saveDir, "Where progress is kept; a later run goes on from it")
         ->required()
@@ -799,7 +482,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(180, 8192))
         ->option_text("WxH");
     CLI11_PARSE(parser, argc, argv);
-    return Play(options);
+    return Playtest::Play(options);
 } catch (const std::exception& error) {
     fmt::print(stderr, "playtest: {}\n", error.what());
     return EXIT_FAILURE;

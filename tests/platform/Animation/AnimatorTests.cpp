@@ -73,7 +73,8 @@ TEST_F(AnimatorTest, TransitionsFadeAndOneShotsReturn) {
     animator->SetBool("Busy", false);
     Step();
     EXPECT_EQ(animator->GetStateName(), "Yawn");
-    EXPECT_EQ(animator->GetInteger("Mood"), 0);
+    RunFor(1.2s);
+    EXPECT_EQ(animator->GetStateName(), "Idle") << "the yawn reset the mood, so it comes once";
 
     animator->SetTrigger("Missing");
     animator->SetTrigger("Missing");

@@ -74,17 +74,19 @@ TEST_F(LayoutHelpersTest, AStackOfOneShowsUnfoldedAndStaysSo) {
 }
 
 TEST_F(LayoutHelpersTest, AListFrameIsAsTallAsItsContentUpToItsMaximum) {
-    for (const auto& [maxHeight, preferred] : std::vector<std::pair<float, float>>{{250, 250}, {400, 330}}) {
-        auto* frame =
-            Spawn(fmt::format(R"({{"components": {{"RectTransform": {{}}, "Canvas": {{}}, "LayoutElement": {{}},
-            "AdjustLayoutPreferredHeight": {{"content": "@Content", "maxHeight": {}}}}},
+    for (const auto& [maxHeight, height] : std::vector<std::pair<float, float>>{{250, 250}, {400, 330}}) {
+        auto* column = Spawn(fmt::format(
+            R"({{"components": {{"RectTransform": {{"size": [400, 1000]}}, "Canvas": {{}},
+                "VerticalLayoutGroup": {{"controlHeight": true}}}},
+            "children": [{{"name": "Frame", "components": {{"RectTransform": {{}}, "LayoutElement": {{}},
+                "AdjustLayoutPreferredHeight": {{"content": "@Frame/Content", "maxHeight": {}}}}},
             "children": [{{"name": "Content", "components": {{"RectTransform": {{}},
                 "VerticalLayoutGroup": {{"spacing": 10}}}}, "children": [
                 {{"components": {{"RectTransform": {{"size": 100}}}}}}, {{"components": {{"RectTransform": {{"size": 100}}}}}},
-                {{"components": {{"RectTransform": {{"size": 100}}}}}}]}}]}})",
-                              maxHeight));
+                {{"components": {{"RectTransform": {{"size": 100}}}}}}]}}]}}]}})",
+            maxHeight));
         Step(2);
-        EXPECT_EQ(frame->GetComponent<LayoutElement>()->preferredHeight(), preferred) << maxHeight;
+        EXPECT_EQ(column->transform()->Find("Frame")->GetComponent<RectTransform>()->size().y, height) << maxHeight;
     }
 }
 

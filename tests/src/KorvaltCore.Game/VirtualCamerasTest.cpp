@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         Boot(R"("children": [
             {"name": "Room", "active": false, "position": [9, 9, 9], "components": {"VirtualCamera": {}, "VirtualCameraId": {"_id": "Room"}}},
-            {"name": "Door", "active": false, "components": {"VirtualCamera": {}, "VirtualCameraId": {"_id": "Door"}}}])");
+            {"name": "Door", "active": false, "position": [3, 4, 5], "components": {"VirtualCamera": {}, "VirtualCameraId": {"_id": "Door"}}}])");
         cameras = Resolve<VirtualCameraController>();
     }
 
@@ -50,7 +50,7 @@ TEST_F(VirtualCamerasTest, ALaterSwitchCancelsTheReturnAndBadIdsChangeNothing) {
     ExpectError("Already have virtual camera with such id: Door");
     cameras->Add("Door", cameras->main());
     RunFor(2s);
-    EXPECT_EQ(Resolve<CameraBrain>()->activeCamera(), Find<VirtualCamera>("Door"));
+    EXPECT_THAT(Camera::main()->transform()->position(), IsAt(3, 4, 5));
     EXPECT_EQ(cameras->Get("Door"), Find<VirtualCamera>("Door"));
 }
 
