@@ -103,13 +103,6 @@ void ParticleSystem::Stop(bool withChildren) {
     }
 }
 
-void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
-        system->_particles.clear();
-        system->InvalidateBounds();
-    }
-}
-
 void ParticleSystem::Submit(DrawQueue& queue) const {
     if (_particles.empty() || (!mesh && !sprite)) {
         return;

@@ -59,7 +59,6 @@ public:
     void Play(bool withChildren = true);
     /// Stops emitting; the particles live out their lives.
     void Stop(bool withChildren = true);
-    void Clear(bool withChildren = true);
 
     /// From `Play` until it has stopped emitting and its last particle is gone.
     bool isPlaying() const { return _playing; }
