@@ -16,14 +16,18 @@ std::optional<Data> DataFile::Read(const Check& check) const {
     if (std::error_code error; !fs::exists(_path, error)) {
         return std::nullopt;
     }
+    errno = 0;
     std::ifstream file(_path, std::ios::binary);
     std::ostringstream text;
     if (file.is_open()) {
         text << file.rdbuf();
     }
     if (!file.is_open() || file.bad()) {
-        // Not damaged, as far as anyone knows, so it stays where it is.
-        Log::Warning("Cannot read {}: {}. Starting with its defaults.", _path.string(), std::strerror(errno));
+        // Not damaged, as far as anyone knows, so it stays where it is. The stream keeps no cause of its own; the
+        // system's is told when it left one.
+        const int cause = errno;
+        Log::Warning("Cannot read {}{}. Starting with its defaults.", _path.string(),
+                     cause ? fmt::format(": {}", std::strerror(cause)) : std::string());
         return std::nullopt;
     }
     try {

@@ -150,7 +150,6 @@ void SaveFile::ReportUnreadableValue(std::string_view key) {
     _uncommittedRemovals.emplace(key);
     if (!std::exchange(_unreadableValue, true)) {
         _copyBeforeWriting = true;
-        onUnreadableValue.Invoke();
     }
     if (!App::Current().inFrame()) {
         Commit();
@@ -204,6 +203,8 @@ void SaveFile::Commit() {
         if (_copyBeforeWriting) {
             CopyAside();
             _copyBeforeWriting = false;
+            _unreadableCopyKept = true;
+            onUnreadableCopyKept.Invoke();
         }
         if (!_database) {
             _database = std::make_unique<SaveDatabase>(_path, SaveDatabase::Access::ReadWrite);

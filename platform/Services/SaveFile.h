@@ -55,8 +55,10 @@ public:
     void ReportUnreadableValue(std::string_view key);
     /// Whether a stored value could not be read in this run.
     bool hadUnreadableValue() const { return _unreadableValue; }
-    /// When the first value that cannot be read is reported.
-    Event<> onUnreadableValue;
+    /// Whether the copy of the file as it was, with a value that cannot be read, is kept aside in this run.
+    bool keptUnreadableCopy() const { return _unreadableCopyKept; }
+    /// When that copy has been kept: only then may the player be told that it is.
+    Event<> onUnreadableCopyKept;
 
     /// Whether progress does not reach the disk now: the folder may only be read, or the last write failed.
     bool cannotSave() const { return !_mayWrite || _failing; }
@@ -95,4 +97,5 @@ private:
     bool _restored = false;
     bool _unreadableValue = false;
     bool _copyBeforeWriting = false;
+    bool _unreadableCopyKept = false;
 };

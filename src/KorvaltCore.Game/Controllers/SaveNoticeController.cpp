@@ -32,19 +32,19 @@ void SaveNoticeController::Initialize() {
     if (save.wasSetAside()) {
         Tell(Cause::Unreadable);
     }
-    if (save.hadUnreadableValue()) {
+    if (save.keptUnreadableCopy()) {
         OnUnreadableValue();
     }
     if (save.cannotSave()) {
         Tell(Cause::Unsavable);
     }
     save.onCannotSave.Add(this, &SaveNoticeController::OnCannotSave);
-    save.onUnreadableValue.Add(this, &SaveNoticeController::OnUnreadableValue);
+    save.onUnreadableCopyKept.Add(this, &SaveNoticeController::OnUnreadableValue);
 }
 
 void SaveNoticeController::Dispose() {
     SaveFile::Get().onCannotSave.Remove(this);
-    SaveFile::Get().onUnreadableValue.Remove(this);
+    SaveFile::Get().onUnreadableCopyKept.Remove(this);
     _showing.Stop();
     _waiting.clear();
 }

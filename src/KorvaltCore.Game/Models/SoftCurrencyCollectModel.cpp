@@ -37,6 +37,10 @@ void SoftCurrencyCollectModel::Collect(double amount, bool dispatchChangeImmedia
 }
 
 void SoftCurrencyCollectModel::Use(double amount) {
+    // A price that a falling formula has taken below nothing costs nothing; it never pays the player.
+    if (!(amount >= 0)) {
+        return;
+    }
     const double before = earned();
     SetEarned(before - amount);
     onUse.Dispatch(before - earned());

@@ -157,7 +157,7 @@ TEST_F(SaveFileTest, AValueThatCannotBeReadLeavesTheFileOnlyOnceAWholeCopyIsKept
 
     Restart();
     int told = 0;
-    SaveFile::Get().onUnreadableValue.Add(this, [&] { ++told; });
+    SaveFile::Get().onUnreadableCopyKept.Add(this, [&] { ++told; });
     {
         // A copy that cannot be made holds the change back, as a write that fails does.
         const FullDisk full;
@@ -165,6 +165,7 @@ TEST_F(SaveFileTest, AValueThatCannotBeReadLeavesTheFileOnlyOnceAWholeCopyIsKept
         SaveFile::Get().ReportUnreadableValue("Coins");
         EXPECT_FALSE(fs::exists(copy));
         EXPECT_TRUE(SaveFile::Get().cannotSave());
+        EXPECT_EQ(told, 0) << "nobody hears of a copy that is not there";
     }
     EXPECT_EQ(Number("Coins"), -1) << "it reads as empty at once";
     SaveFile::Get().ReportUnreadableValue("Coins");
@@ -175,6 +176,7 @@ TEST_F(SaveFileTest, AValueThatCannotBeReadLeavesTheFileOnlyOnceAWholeCopyIsKept
     EXPECT_FALSE(fs::exists(path().string() + ".damaged-2")) << "once in a run";
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(SaveFile::Get().hadUnreadableValue());
+    EXPECT_TRUE(SaveFile::Get().keptUnreadableCopy());
 
     Restart();
     EXPECT_EQ(std::tuple(Number("Level"), Number("Coins"), Number("Gems")), std::tuple(4, -1, -1));

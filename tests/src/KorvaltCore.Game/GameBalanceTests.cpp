@@ -76,7 +76,7 @@ TEST(GameBalanceTest, EachRuleRoundsEachBandToItsUnit) {
     EXPECT_THROW(FromData(Data("Nearest7"), config.round), DataError);
 }
 
-TEST(GameBalanceTest, AFormulaStartsFromZeroOrMoreAndStepsByMoreThanZero) {
+TEST(GameBalanceTest, AFormulaStartsFromZeroOrMoreAndNeverStepsBackwards) {
     const struct {
         std::string_view json;
         std::string_view error;

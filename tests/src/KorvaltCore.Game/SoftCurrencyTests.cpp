@@ -112,6 +112,14 @@ TEST_F(SoftCurrencyTest, ACarrierShowsTheBalanceAndShrinksWithSpending) {
     EXPECT_THAT(carried(), testing::IsEmpty());
 }
 
+TEST_F(SoftCurrencyTest, APriceBelowNothingOrNoNumberCostsNothingAndGivesNothing) {
+    BootWithPlayer("Carrier", 40);
+    for (const double price : {-25.0, std::nan("")}) {
+        money()->Use(price);
+        EXPECT_EQ(money()->earned(), 40) << price;
+    }
+}
+
 TEST_F(SoftCurrencyTest, CarriedBillsStayStackedAndAFullCarrierEarnsOnce) {
     BootWithPlayer("Carrier", 0, 2);
     for (int i = 0; i < 3; ++i) {
