@@ -34,6 +34,16 @@ void AssetReference::Load(Callback<SceneObject*> onLoaded) const {
     App::Get<LoadQueue>().Add({onLoaded.owner(), [path = _path, onLoaded] { onLoaded(LoadTemplate(path)); }});
 }
 
+void AssetReference::LoadAsset(const TypeQuery& wanted, Callback<void*> onLoaded) const {
+    App::Get<LoadQueue>().Add({onLoaded.owner(), [path = _path, query = &wanted, onLoaded] {
+                                   void* loaded = Resources::Load(path, *query);
+                                   if (!loaded && (!Resources::Exists(path) || Resources::Check(path))) {
+                                       Log::Error("There is no {} at \"{}\".", SimpleName(query->name), path);
+                                   }
+                                   onLoaded(loaded);
+                               }});
+}
+
 void AssetReference::Instantiate(Transform* parent, Callback<SceneObject*> onInstantiated) const {
     Load({onInstantiated.owner(), [parent = Ref(parent), onInstantiated](SceneObject* loaded) {
               if (!parent.IsDestroyed()) {

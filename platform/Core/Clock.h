@@ -12,6 +12,7 @@ struct Clock {
     double realTime = 0;
     double fixedTime = 0;
     float deltaTime = 0;
+    float smoothDeltaTime = 0;
     float realDeltaTime = 0;
     float scale = 1;
     float fixedDeltaTime = Time::DefaultFixedDeltaTime;

@@ -3,6 +3,8 @@
 #include "Core/App.h"
 #include "Core/Clock.h"
 
+#include <ctime>
+
 void Clock::BeginFrame(double realSeconds) {
     const double scaled = std::min<double>(realSeconds, Time::MaxDeltaTime) * scale;
     ++frame;
@@ -10,6 +12,9 @@ void Clock::BeginFrame(double realSeconds) {
     realDeltaTime = static_cast<float>(realSeconds);
     time += scaled;
     deltaTime = static_cast<float>(scaled);
+    // Each frame moves the smoothed time a fifth of the way to its own length; the first frame sets it.
+    constexpr float SmoothingWeight = 0.2f;
+    smoothDeltaTime = frame == 1 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * SmoothingWeight;
 }
 
 bool Clock::NextFixedStep() {
@@ -23,6 +28,10 @@ bool Clock::NextFixedStep() {
 float Time::deltaTime() {
     const Clock& clock = App::Get<Clock>();
     return clock.inFixedStep ? clock.fixedDeltaTime : clock.deltaTime;
+}
+
+float Time::smoothDeltaTime() {
+    return App::Get<Clock>().smoothDeltaTime;
 }
 
 float Time::time() {
@@ -63,4 +72,31 @@ float Time::fixedStepFraction() {
 
 std::chrono::sys_seconds Time::utcNow() {
     return App::Current().config().startedAt + std::chrono::seconds(static_cast<std::int64_t>(unscaledTimeAsDouble()));
+}
+
+namespace {
+
+std::chrono::seconds UtcOffsetAt(std::chrono::sys_seconds time) {
+    const std::time_t moment = time.time_since_epoch().count();
+    std::tm parts{};
+    if (!localtime_r(&moment, &parts)) {
+        return {};
+    }
+    return std::chrono::seconds(parts.tm_gmtoff);
+}
+
+}
+
+std::chrono::local_seconds Time::localNow() {
+    return ToLocal(utcNow());
+}
+
+std::chrono::local_seconds Time::ToLocal(std::chrono::sys_seconds time) {
+    return std::chrono::local_seconds((time + UtcOffsetAt(time)).time_since_epoch());
+}
+
+std::chrono::sys_seconds Time::ToUtc(std::chrono::local_seconds time) {
+    const std::chrono::sys_seconds asIfUtc(time.time_since_epoch());
+    // The offset of the moment itself, which a change of summer time may set apart from the offset of its reading.
+    return asIfUtc - UtcOffsetAt(asIfUtc - UtcOffsetAt(asIfUtc));
 }

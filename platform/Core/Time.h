@@ -17,6 +17,9 @@ inline constexpr float MaxDeltaTime = 1.0f / 3;
 
 /// Scaled time since the last frame; inside a fixed step, the step's length.
 float deltaTime();
+/// Scaled frame time averaged over the last frames, so that one hitch moves it only a little. The same inside a fixed
+/// step.
+float smoothDeltaTime();
 float time();
 double timeAsDouble();
 
@@ -38,5 +41,10 @@ float fixedStepFraction();
 /// 0 before the first frame.
 std::int64_t frameCount();
 std::chrono::sys_seconds utcNow();
+/// The device's wall-clock time, in its own time zone.
+std::chrono::local_seconds localNow();
+std::chrono::local_seconds ToLocal(std::chrono::sys_seconds time);
+/// The moment at which the device's clock shows that time.
+std::chrono::sys_seconds ToUtc(std::chrono::local_seconds time);
 
 }

@@ -9,12 +9,12 @@
 #include "UI/Button.h"
 #include "UI/Canvas.h"
 #include "UI/Image.h"
+#include "UI/PointerHandlers.h"
 #include "UI/Text.h"
 
 namespace {
 
 constexpr int SortingOrder = 30000;
-constexpr float BannerHeight = 150;
 constexpr float TrackWidth = 800;
 constexpr Color Backdrop = Color::Hex(0x1E2433);
 constexpr Color Strip = Color::Hex(0x2E3648);
@@ -48,14 +48,22 @@ void Label(SceneObject& parent, std::string_view text, Anchor anchor, Vector2 po
     label->SetText(text);
 }
 
-/// A full-screen canvas above everything, in the scene that survives loads.
+/// A full-screen canvas above everything, in the scene that survives loads, scaled as the interface is.
 SceneObject* NewCanvas(std::string name) {
     auto tree = SceneObject::CreateDetached(std::move(name));
     Rect(*tree, Anchor::Stretch, {}, {});
     tree->AddComponent<Canvas>()->sortingOrder = SortingOrder;
-    tree->AddComponent<CanvasScaler>();
+    tree->AddComponent<CanvasScaler>()->SetFollowInterface(true);
     return Scenes::Get().persistent()->Adopt(std::move(tree));
 }
+
+/// Takes the clicks on the face of a placeholder, as a real advert takes them.
+class AdFace final : public UIComponent, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEvent*) override { onClick.Invoke(); }
+
+    Event<> onClick;
+};
 
 }
 
@@ -65,6 +73,8 @@ Advertising& Advertising::Get() {
 
 Advertising::Advertising() {
     Screen::onResize().Add(this, &Advertising::ReserveBannerSpace);
+    // The interface may change its scale in any frame, and the banner's height with it.
+    App::Current().On(FramePhase::Layout).Add(this, &Advertising::ReserveBannerSpace);
     Initialize();
 }
 
@@ -132,13 +142,22 @@ bool Advertising::isBannerShown() const {
     return _banner && _banner->activeSelf();
 }
 
+RectTransform* Advertising::bannerFace() const {
+    return isBannerShown() ? _bannerFace.get() : nullptr;
+}
+
 void Advertising::BuildBanner() {
     if (!_banner) {
         SceneObject* canvas = NewCanvas("PlaceholderBanner");
         // The pivot follows the anchor, so the strip sits on the screen's bottom edge.
         Image* strip = Box(*canvas, "Banner", Anchor::StretchBottom, {}, {0, BannerHeight}, Strip);
         Label(*strip->sceneObject(), "Placeholder advertisement", Anchor::Stretch, {}, {}, 48);
+        strip->sceneObject()->AddComponent<AdFace>()->onClick.Add(this, [this] {
+            Log::Info("Placeholder banner clicked");
+            onBannerClicked.Invoke();
+        });
         _banner = canvas;
+        _bannerFace = strip->rectTransform();
     }
     _banner->SetActive(true);
     ReserveBannerSpace();
@@ -179,6 +198,10 @@ std::optional<AdOutcome> Advertising::TakeScriptedOutcome() {
 
 Button* Advertising::dismissButton() const {
     return _dismiss.get();
+}
+
+RectTransform* Advertising::showFace() const {
+    return _face.get();
 }
 
 Routine Advertising::Show(AdKind kind, std::string placement, std::optional<AdOutcome> outcome) {
@@ -227,6 +250,12 @@ void Advertising::Open(AdKind kind, const std::string& placement) {
     SceneObject* canvas = NewCanvas(video ? "PlaceholderVideo" : "PlaceholderInterstitial");
     Image* backdrop = Box(*canvas, "Backdrop", Anchor::Stretch, {}, {}, Backdrop);
     SceneObject& screen = *backdrop->sceneObject();
+    if (!video) {
+        screen.AddComponent<AdFace>()->onClick.Add(this, [this, placement] {
+            Log::Info("Placeholder interstitial for {} clicked", placement);
+            onInterstitialClicked.Invoke();
+        });
+    }
     Label(screen, video ? "Video" : "Advertisement", Anchor::Center, {0, 220}, {900, 160}, 110, Accent);
     Label(screen, "Placeholder: not a real advert", Anchor::Center, {0, 80}, {900, 100}, 44);
     Label(screen, placement, Anchor::Center, {0, -10}, {900, 80}, 36, Colors::Gray);
@@ -239,6 +268,7 @@ void Advertising::Open(AdKind kind, const std::string& placement) {
     _dismiss = button->sceneObject()->AddComponent<Button>();
     _dismiss->onClick.Add(this, [this] { _dismissed = true; });
     _screen = canvas;
+    _face = backdrop->rectTransform();
     Log::Info("Placeholder {} for {} is open", video ? "video" : "interstitial", placement);
     (video ? onRewardedStarted : onInterstitialShown).Invoke();
 }
@@ -248,6 +278,7 @@ void Advertising::Close(AdKind kind) {
         _screen->Destroy();
     }
     _screen = nullptr;
+    _face = nullptr;
     _dismiss = nullptr;
     _progressBar = nullptr;
     _showing = false;

@@ -29,7 +29,10 @@ enum class AdOutcome {
 /// over everything, each marked as such, and never goes to the network. Every event comes in a later frame, never
 /// inside the call that caused it; a video's reward comes before its close; every show that was asked for ends in a
 /// close or a failure. A test or a playtest scripts outcomes; otherwise the player closes or skips on the screen.
-/// While the banner is up, its height is the screen's bottom inset. The app owns it.
+/// The banner is a phone's standard banner across the bottom: 50 points high, a point being as large as the interface's
+/// own (`Canvases::interfaceScale`), so that a wide window gives it no more room than a phone does. While it is up, its
+/// height is the screen's bottom inset. The banner and the interstitial take clicks on their faces, as a real advert
+/// does. The app owns it.
 ///
 ///     Advertising& ads = Advertising::Get();
 ///     ads.onRewarded.Add(this, &Offer::Pay);
@@ -49,13 +52,19 @@ public:
     Event<> onInitialized;
 
     /// Shows the banner at the bottom once it has loaded.
+    /// 50 points, in units of a canvas laid out for 1080 pixels across.
+    static constexpr float BannerHeight = 150;
+
     void LoadBanner();
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
     bool isBannerShown() const;
+    /// The face of the banner while it is shown, which takes its clicks.
+    RectTransform* bannerFace() const;
     Event<> onBannerLoaded;
     Event<> onBannerLoadFailed;
+    Event<> onBannerClicked;
 
     bool IsInterstitialReady() const { return _initialized && interstitialReady; }
     void ShowInterstitial(const std::string& placement);
@@ -65,6 +74,8 @@ public:
     Event<> onInterstitialLoadFailed;
     Event<> onInterstitialShown;
     Event<> onInterstitialShowFailed;
+    /// On the interstitial's face, not on its close button.
+    Event<> onInterstitialClicked;
     Event<> onInterstitialClosed;
 
     bool IsRewardedReady() const { return _initialized && _rewardedReady; }
@@ -84,6 +95,8 @@ public:
     bool isShowingVideo() const { return _showing && _showingVideo; }
     /// The close button of the interstitial, or the skip button of the video, while the player can press it.
     Button* dismissButton() const;
+    /// The interstitial or the video while it is on the screen.
+    RectTransform* showFace() const;
 
     /// The next shows end this way, in order; with none left, the player decides.
     std::deque<AdOutcome> script;
@@ -103,9 +116,11 @@ private:
     void ReserveBannerSpace();
 
     Ref<SceneObject> _screen;
+    Ref<RectTransform> _face;
     Ref<Button> _dismiss;
     Ref<RectTransform> _progressBar;
     Ref<SceneObject> _banner;
+    Ref<RectTransform> _bannerFace;
     float _progress = 0;
     bool _initialized = false;
     bool _initializing = false;

@@ -3,6 +3,7 @@
 #include "Core/App.h"
 #include "Core/Log.h"
 #include "Core/Time.h"
+#include "Scene/Scene.h"
 
 #include <fmt/chrono.h>
 
@@ -43,4 +44,38 @@ std::vector<Data> AnalyticsLog::ReadAll() const {
         }
     }
     return lines;
+}
+
+void ProgressionAnalytics::Initialize() {
+    if (_initialized) {
+        return;
+    }
+    auto* main = Scenes::Get().FindComponent<ProgressionAnalyticsMain>(/*includeInactive*/ true);
+    if (!main) {
+        Log::Error("The progression analytics cannot initialise without their main component on an object.");
+        return;
+    }
+    _initialized = true;
+    main->Initialize();
+}
+
+void ProgressionAnalyticsMain::Initialize() {
+    App::Get<ProgressionAnalytics>().Send("initialized");
+    for (ProgressionAnalyticsSpecialEvents* events : GetComponents<ProgressionAnalyticsSpecialEvents>()) {
+        events->Begin();
+    }
+}
+
+void ProgressionAnalyticsSpecialEvents::Begin() {
+    App::Get<ProgressionAnalytics>().Send("session", Data::Map().Set("status", "start"));
+    App::Current().onPause.Add(this, &ProgressionAnalyticsSpecialEvents::OnPause);
+    App::Current().onQuit.Add(this, &ProgressionAnalyticsSpecialEvents::OnQuit);
+}
+
+void ProgressionAnalyticsSpecialEvents::OnPause(bool paused) {
+    App::Get<ProgressionAnalytics>().Send("session", Data::Map().Set("status", paused ? "pause" : "resume"));
+}
+
+void ProgressionAnalyticsSpecialEvents::OnQuit() {
+    App::Get<ProgressionAnalytics>().Send("session", Data::Map().Set("status", "end"));
 }

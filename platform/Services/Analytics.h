@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Data.h"
+#include "Scene/Component.h"
 
 #include <filesystem>
 
@@ -36,8 +37,44 @@ public:
     Analytics() : AnalyticsLog("analytics.jsonl", DefaultCapBytes) {}
 };
 
-/// One record per level run: started, completed or failed. The app owns it.
+/// One record per level run: started, completed or failed. The app owns it. It runs on an object of its own, which
+/// carries its main and its special-events components and survives scene loads, and it is initialised once it has
+/// one: then it writes "initialized", and the special events begin.
+///
+///     SceneObject* sdk = SceneObject::Create(std::string(ProgressionAnalytics::ObjectName));
+///     sdk->AddComponent<ProgressionAnalyticsSpecialEvents>();
+///     sdk->AddComponent<ProgressionAnalyticsMain>();
+///     Scenes::Get().persistent()->MoveToRoot(*sdk);
+///     App::Get<ProgressionAnalytics>().Initialize();
 class ProgressionAnalytics final : public AnalyticsLog {
 public:
+    static constexpr std::string_view ObjectName = "ProgressionAnalytics";
+
     ProgressionAnalytics() : AnalyticsLog("progression.jsonl", DefaultCapBytes) {}
+
+    /// Only the first call that finds a main component counts; one made with none is an error.
+    void Initialize();
+    bool isInitialized() const { return _initialized; }
+
+private:
+    bool _initialized = false;
+};
+
+/// Where the progression analytics run. Initialising them initialises it.
+class ProgressionAnalyticsMain final : public Component {
+private:
+    friend class ProgressionAnalytics;
+
+    void Initialize();
+};
+
+/// The events that the progression analytics send by themselves, from their initialisation on: the session's start,
+/// its pauses and resumptions as the app goes to the background and back, and its end.
+class ProgressionAnalyticsSpecialEvents final : public Component {
+private:
+    friend class ProgressionAnalyticsMain;
+
+    void Begin();
+    void OnPause(bool paused);
+    void OnQuit();
 };

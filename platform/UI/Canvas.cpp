@@ -75,6 +75,7 @@ void Canvas::Fit() {
         transform()->SetPositionAndRotation(Vector3(Screen::size() * rectTransform()->pivot(), 0), {});
         transform()->SetLocalScale(scale);
     }
+    App::Get<Canvases>().OnInterfaceFitted(*this, scale);
 }
 
 void Canvas::OnEnable() {
@@ -172,6 +173,7 @@ void CanvasScaler::Describe(Fields& fields) {
     fields("referenceResolution", _referenceResolution);
     fields("matchWidthOrHeight", _matchWidthOrHeight);
     fields("scaleFactor", _constantScale);
+    fields("followInterface", _followInterface);
     fields.Require(_referenceResolution.x > 0 && _referenceResolution.y > 0 && _constantScale > 0,
                    "referenceResolution and scaleFactor must be above 0");
 }
@@ -181,7 +183,15 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
     FitCanvas();
 }
 
+void CanvasScaler::SetFollowInterface(bool follow) {
+    _followInterface = follow;
+    FitCanvas();
+}
+
 float CanvasScaler::scaleFactor() const {
+    if (const std::optional<float> followed = App::Get<Canvases>().interfaceScale(); _followInterface && followed) {
+        return *followed;
+    }
     if (_uiScaleMode == ScaleMode::ConstantPixelSize) {
         return _constantScale;
     }

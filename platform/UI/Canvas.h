@@ -59,7 +59,9 @@ private:
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-/// Makes the units of the canvas on its object follow the screen's size, so that one layout serves every phone.
+/// Makes the units of the canvas on its object follow the screen's size, so that one layout serves every phone. One
+/// that follows the interface takes the scale of the app's interface canvas instead (`Canvases::interfaceScale`), once
+/// there has been one: so an overlay that belongs to no scene is as large as the interface of the scene below it.
 class CanvasScaler final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -68,6 +70,8 @@ public:
     /// 0 keeps the reference width, 1 the reference height.
     float matchWidthOrHeight() const { return _matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match);
+    bool followInterface() const { return _followInterface; }
+    void SetFollowInterface(bool follow);
     float scaleFactor() const;
 
 private:
@@ -78,4 +82,5 @@ private:
     Vector2 _referenceResolution{1080, 1920};
     float _matchWidthOrHeight = 0;
     float _constantScale = 1;
+    bool _followInterface = false;
 };

@@ -29,6 +29,29 @@ SceneObject* Canvases::Raycast(Vector2 screenPoint) const {
     return topHit;
 }
 
+void Canvases::SetInterface(Canvas& canvas) {
+    _interface = &canvas;
+    canvas.Fit();
+}
+
+void Canvases::ClearInterface(const Canvas& canvas) {
+    if (_interface == &canvas) {
+        _interface = nullptr;
+    }
+}
+
+void Canvases::OnInterfaceFitted(const Canvas& canvas, float scale) {
+    if (_interface != &canvas || _interfaceScale == scale) {
+        return;
+    }
+    _interfaceScale = scale;
+    for (Canvas* follower : _canvases) {
+        if (const auto* scaler = follower->GetComponent<CanvasScaler>(); scaler && scaler->followInterface()) {
+            follower->Fit();
+        }
+    }
+}
+
 void Canvases::FitAll() {
     for (Canvas* canvas : _canvases) {
         canvas->Fit();

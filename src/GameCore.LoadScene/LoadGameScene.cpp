@@ -17,7 +17,8 @@ namespace {
 
 using KorvaltCore::Game::LevelManager;
 
-constexpr float FadeSeconds = 0.2f;
+constexpr float PauseSeconds = 0.1f;
+constexpr float FadeSeconds = 0.3f;
 
 /// The framework's scene-change cover, which is up from the first frame until the level is ready.
 KorvaltCore::Game::TransitionOverlay* TransitionCover() {
@@ -53,9 +54,10 @@ void LoadGameScene::SetProgress(float value) {
     _progress->SetValue(value);
 }
 
-// The loader has been drawn once by the time the load takes its first step, and the bar at each mark, so none of
-// the steps waits for more than what it needs.
+// The short pauses before the load and before activation let the loader and its bar show before the work that follows
+// takes the frames.
 Routine LoadGameScene::RunLoad() {
+    co_await Seconds(PauseSeconds);
     const std::shared_ptr<SceneLoading> load =
         SceneLoading::Begin(std::string(KorvaltCore::Game::KCStr::GameScene), LoadSceneMode::Additive);
     load->allowActivation = false;
@@ -68,6 +70,7 @@ Routine LoadGameScene::RunLoad() {
         SetProgress(load->progress());
         co_await NextFrame();
     }
+    co_await Seconds(PauseSeconds);
 
     // From here only the game scene's interface takes touches, though the loader still covers it while it fades.
     if (_eventSystem) {

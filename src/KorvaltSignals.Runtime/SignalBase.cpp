@@ -40,28 +40,48 @@ public:
         return shared_from_this();
     }
 
-    void TryEmit(const void* arguments) {
-        OffIfAllHold(_offWhenEarlyPredicate);
-        if (CanEmit()) {
-            handler.Call(arguments);
-            _countdown -= _countdown > 0;
+    /// Listed, its run conditions hold and it is not spent; each test is made only if the one before held.
+    bool CanEmit() const { return IsAddedToSignal() && IsWhenFulfilled() && IsCountdownFulfilled(); }
+
+    void BeforeTryEmit() {
+        if (handler.IsAlive() && IsOffWhenEarlyFulfilled()) {
+            OffIfListed();
         }
-        OffIfAllHold(_offWhenLatePredicate);
     }
+
+    void EmitStart() {}
+
+    void EmitEnd() {
+        if (_countdown > 0) {
+            --_countdown;
+        }
+    }
+
+    /// Runs whether or not the handler ran in this pass.
+    void AfterTryEmit() {
+        if (handler.IsAlive() && IsOffWhenLateFulfilled()) {
+            OffIfListed();
+        }
+    }
+
+    bool IsWhenFulfilled() const { return AllHold(_whenPredicate); }
+    bool IsOffWhenEarlyFulfilled() const { return !_offWhenEarlyPredicate.empty() && AllHold(_offWhenEarlyPredicate); }
+    bool IsOffWhenLateFulfilled() const { return !_offWhenLatePredicate.empty() && AllHold(_offWhenLatePredicate); }
+    bool IsCountdownFulfilled() const { return _countdown != 0; }
 
     const HandlerBase handler;
     bool listed = false;
 
 private:
+    /// Stops at the first condition that fails.
     static bool AllHold(const std::vector<Predicate>& predicates) {
         return std::ranges::all_of(predicates, [](const Predicate& predicate) { return predicate(); });
     }
 
-    bool CanEmit() const { return IsAddedToSignal() && AllHold(_whenPredicate) && _countdown != 0; }
-
-    /// An earlier handler of the pass may have removed this callback already, which is no error.
-    void OffIfAllHold(const std::vector<Predicate>& predicates) {
-        if (!predicates.empty() && IsAddedToSignal() && AllHold(predicates) && IsAddedToSignal()) {
+    /// An earlier handler of the pass may have removed this callback already, or destroyed its signal, which is no
+    /// error.
+    void OffIfListed() {
+        if (IsAddedToSignal()) {
             Off();
         }
     }
@@ -208,7 +228,13 @@ void SignalBase::DispatchInternal(const void* arguments) {
         const auto lists = _lists;
         const Lists::Snapshot snapshot(*lists);
         for (const auto& callback : snapshot.callbacks) {
-            callback->TryEmit(arguments);
+            callback->BeforeTryEmit();
+            if (callback->CanEmit()) {
+                callback->EmitStart();
+                callback->handler.Call(arguments);
+                callback->EmitEnd();
+            }
+            callback->AfterTryEmit();
         }
         if (self.IsDestroyed()) {
             return;

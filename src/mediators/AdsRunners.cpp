@@ -12,6 +12,7 @@ void QSBannerRunner::Start() {
     Advertising& ads = Advertising::Get();
     ads.onBannerLoaded.Add(this, [this] { onLoad.Dispatch(); });
     ads.onBannerLoadFailed.Add(this, &QSBannerRunner::OnLoadFailed);
+    ads.onBannerClicked.Add(this, [this] { onClick.Dispatch(); });
 }
 
 void QSBannerRunner::OnLoadFailed() {
@@ -50,7 +51,11 @@ void QSInterstitialRunner::Start() {
     Advertising& ads = Advertising::Get();
     ads.onInterstitialShown.Add(this, [this] { Delay::Real(OpenDelaySeconds, {this, [this] { onOpen.Dispatch(); }}); });
     ads.onInterstitialLoadFailed.Add(this, [this] { onLoadFail.Dispatch(); });
-    ads.onInterstitialShowFailed.Add(this, [this] { onShowFail.Dispatch(); });
+    ads.onInterstitialShowFailed.Add(this, [this] {
+        onLoadFail.Dispatch();
+        onShowFail.Dispatch();
+    });
+    ads.onInterstitialClicked.Add(this, [this] { onClick.Dispatch(); });
     ads.onInterstitialClosed.Add(this, [this] { onClose.Dispatch(); });
 
     _interstitialResultModel = std::make_shared<InterstitialResultModel>();

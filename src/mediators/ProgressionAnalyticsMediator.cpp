@@ -4,6 +4,7 @@
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
+#include "Scene/Scene.h"
 #include "Services/Analytics.h"
 
 namespace KorvaltCore::ProgressionAnalyticsMediator {
@@ -12,7 +13,11 @@ CONTENT_TYPE(PAMProjectInstaller);
 CONTENT_TYPE(PAMSceneInstaller);
 
 void PAMProjectInstaller::InstallBindings() {
-    App::Get<ProgressionAnalytics>().Send("initialized");
+    SceneObject* sdk = SceneObject::Create(std::string(ProgressionAnalytics::ObjectName));
+    sdk->AddComponent<ProgressionAnalyticsSpecialEvents>();
+    sdk->AddComponent<ProgressionAnalyticsMain>();
+    Scenes::Get().persistent()->MoveToRoot(*sdk);
+    App::Get<ProgressionAnalytics>().Initialize();
 }
 
 void PAMSceneInstaller::InstallBindings() {

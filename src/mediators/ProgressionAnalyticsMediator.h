@@ -6,7 +6,7 @@
 
 namespace KorvaltCore::ProgressionAnalyticsMediator {
 
-/// Opens the progression analytics for the app run.
+/// Opens the progression analytics for the app run: their object, kept across scene loads, and their initialisation.
 class PAMProjectInstaller final : public Installer {
 public:
     void InstallBindings() override;

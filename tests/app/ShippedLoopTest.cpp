@@ -13,6 +13,8 @@
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
+#include "KorvaltCore.Game/PushNotifications/PushNotifications.h"
+#include "KorvaltCore.Game/Settings/GameCoreSettings.h"
 #include "KorvaltCore.Game/Views/UI/UserSettingsViews.h"
 #include "KorvaltCore.Game/Views/UI/Windows/LevelStartWindow.h"
 #include "KorvaltCore.Game/Views/UI/Windows/OverlayScreens/OverlayScreens.h"
@@ -27,7 +29,7 @@
 #include "Services/Advertising.h"
 #include "Services/Notifications.h"
 #include "Services/SaveFile.h"
-#include "TestSupport/AppTest.h"
+#include "ShippedGameTest.h"
 #include "TestSupport/Gestures.h"
 #include "UI/Button.h"
 
@@ -36,33 +38,13 @@ namespace {
 using namespace KorvaltCore::Game;
 using namespace KorvaltCore::IdleArcade;
 
-/// The shipped game as a player starts it: the loader, then the store, with its settings and content as they ship.
-class ShippedLoopTest : public AppTest {
+/// The shipped game, played through the joystick and the offers.
+class ShippedLoopTest : public ShippedGameTest {
 protected:
     /// Starts the game, steps until the store runs behind no loader, and drags once to leave the start screen.
     void Play() {
         Boot();
         ASSERT_TRUE(Walks());
-    }
-    /// Starts the game and steps until the store runs behind no loader, with the start screen up. The first-run
-    /// tutorial counts as passed unless told otherwise: it holds back the offers and the adverts that most of these
-    /// tests are about.
-    void Boot(bool tutorialPassed = true) {
-        if (tutorialPassed) {
-            SaveFile::Get().Write("TutorialPassed", TypeName<bool>(), true);
-        }
-        StartGame();
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return LevelManager::initialized() && LevelManager::instance().level() &&
-                       LevelManager::instance().level()->started() && !Scenes::Get().Find("LoadScene");
-            },
-            20s));
-        RunFor(1s);
-    }
-    template <class T>
-    T* Resolve() const {
-        return LevelManager::instance().sceneContext()->container().Resolve<T>();
     }
     static MainCharacterView* player() { return Scenes::Get().FindComponent<MainCharacterView>(); }
     double balance() const { return Resolve<PlayerSoftCurrencyCollectModel>()->total(); }
@@ -186,8 +168,8 @@ TEST_F(ShippedLoopTest, TheVideoSlotOpensOnlyForAWatchedVideoAndTheGameAlwaysGoe
         Restart();
         Play();
         // The sofa corner's third tier, as its second upgrade shows it.
-        Transform* stages =
-            LevelManager::instance().level()->transform()->Find("Rooms/LivingRoom/Exhibitions/SofaCorner/Work/Stages");
+        Transform* stages = LevelManager::instance().level()->transform()->Find(
+            "Sector1/LivingRoom/Exhibitions/SofaCorner/Work/Stages");
         Ref(stages->Find("Tier0"))->sceneObject()->SetActive(false);
         Ref(stages->Find("Tier2"))->sceneObject()->SetActive(true);
         Step();
@@ -323,6 +305,12 @@ TEST_F(ShippedLoopTest, TheReminderComesADayLaterAndADayFurtherForEachOneLetPass
         ASSERT_TRUE(pending);
         EXPECT_EQ(pending->fireAt, first + start.pendingAt);
         EXPECT_FALSE(pending->title.empty());
+        // The authored look, on the settings' channel.
+        const Color authored = GameCoreSettings::def()->pushNotifications.velkaModel->android.smallIconColor;
+        EXPECT_EQ(pending->smallIconColor, authored);
+        EXPECT_NE(authored, Colors::White);
+        EXPECT_EQ(pending->channelId, "reminders");
+        EXPECT_TRUE(Notifications::Get().FindChannel("reminders"));
     }
 }
 

@@ -129,6 +129,7 @@ TEST_F(StoreContentTest, EveryRoomThatSellsOffersThreeTiersOfNamedSlotsThatVisit
         ++sellingRooms;
         EXPECT_GE(exhibitions->Count(), 2);
         int firstTierSlots = 0;
+        std::set<float> slotHeights;
         for (const ExhibitionUnitView* exhibition : *exhibitions) {
             SCOPED_TRACE(exhibition->name());
             const ExhibitionStages& tiers = *exhibition->stages();
@@ -141,6 +142,7 @@ TEST_F(StoreContentTest, EveryRoomThatSellsOffersThreeTiersOfNamedSlotsThatVisit
             for (const ExhibitionStage* tier : tiers) {
                 for (const ExhibitionSlotUnitView* slot : tier->slots()) {
                     SCOPED_TRACE(slot->name());
+                    slotHeights.insert(slot->transform()->position().y);
                     EXPECT_TRUE(std::regex_match(slot->name(), camelCase));
                     ASSERT_FALSE(slot->visitorSelectPoints().empty());
                     const Transform* furniture = slot->item()->transform()->GetChild(0);
@@ -160,6 +162,12 @@ TEST_F(StoreContentTest, EveryRoomThatSellsOffersThreeTiersOfNamedSlotsThatVisit
         std::size_t points = 0;
         for (PointsCollector* collector : const_cast<VisitorStrollPoints*>(strollPoints)->pointsCollector()) {
             points += collector->GetPoints().size();
+            // A visitor turns from its point straight towards a slot: on one floor it stays upright.
+            for (const Vector3& point : collector->GetPoints()) {
+                for (const float height : slotHeights) {
+                    EXPECT_NEAR(point.y, height, 1e-3f);
+                }
+            }
         }
         EXPECT_GE(points, 16u);
 
@@ -233,8 +241,8 @@ TEST_F(StoreContentTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
         std::string level;
     };
     // The second sector's storages are at level 3 of their upgrade: 0.35 s faster a step than the 2.5 s of level 1.
-    const std::vector<Sector> sectors{{"Storages", {"LivingRoom", "Bedroom"}, 2.5f, "LV 1"},
-                                      {"Storages2", {"KidsRoom", "Office"}, 1.8f, "LV 3"}};
+    const std::vector<Sector> sectors{{"Sector1", {"LivingRoom", "Bedroom"}, 2.5f, "LV 1"},
+                                      {"Sector2", {"KidsRoom", "Office"}, 1.8f, "LV 3"}};
     const ProductKinds& carried = Resources::Load<ProductsGroupDataConfig>("Configs/Products/Carried")->items;
     for (const Sector& sector : sectors) {
         SCOPED_TRACE(sector.path);
@@ -246,6 +254,8 @@ TEST_F(StoreContentTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
         for (const GCProductStorageUnitViews* row :
              roomsSector->GetComponentsInChildren<GCProductStorageUnitViews>(true)) {
             EXPECT_TRUE(served.insert(row->roomAffiliation()->id).second) << "one row a room";
+            EXPECT_FALSE(row->GetComponentInParent<Room>()) << "not in a room's container";
+            EXPECT_FALSE(row->GetComponentInParent<RoomsList>());
             for (const ProductStorageUnitView* unit : *row) {
                 const auto* item = unit->GetComponent<ProductStorageInteractItem>();
                 EXPECT_TRUE(item->continued() || item->repeatable());
@@ -271,7 +281,10 @@ TEST_F(StoreContentTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
                 builtRooms.insert(id);
             }
         }
-        EXPECT_EQ(sectorRooms, builtRooms) << "a sector stands for the rooms its rows serve";
+        EXPECT_EQ(sectorRooms, builtRooms) << "a sector holds the rooms its rows serve";
+        for (const Room* room : roomsSector->rooms()) {
+            EXPECT_TRUE(rooms()->Contains(room)) << room->id();
+        }
         const auto* spot = roomsSector->GetComponentInChildren<UpgradeSpotView>(true);
         ASSERT_TRUE(spot);
         ASSERT_TRUE(spot->levelText());
@@ -279,8 +292,29 @@ TEST_F(StoreContentTest, EachStorageSectorServesItsRoomsOneRowARoomAndItsUpgrade
     }
     // Both sectors have two open exhibitions in their rooms: the kids' room both of its own, the living room and the
     // bedroom their first ones. So both spots show.
-    EXPECT_TRUE(Find<UpgradeSpotView>("Storages2/UpgradeSpot")->sceneObject()->activeSelf());
-    EXPECT_TRUE(Find<UpgradeSpotView>("Storages/UpgradeSpot")->sceneObject()->activeSelf());
+    EXPECT_TRUE(Find<UpgradeSpotView>("Sector2/Storages2/UpgradeSpot")->sceneObject()->activeSelf());
+    EXPECT_TRUE(Find<UpgradeSpotView>("Sector1/Storages/UpgradeSpot")->sceneObject()->activeSelf());
+}
+
+TEST_F(StoreContentTest, ASectorsUpgradeSpotIsPresentedWhenItsRoomsOpenASecondExhibition) {
+    Boot(1, 3); // the kids' room is not bought: of the west hall's rooms only the office shows, with one exhibition
+    auto* spot = Find<UpgradeSpotView>("Sector2/Storages2/UpgradeSpot");
+    ASSERT_FALSE(spot->sceneObject()->activeSelf());
+    EXPECT_TRUE(Find<UpgradeSpotView>("Sector1/Storages/UpgradeSpot")->sceneObject()->activeSelf());
+
+    ExhibitionUnitViews& office = *room("Office")->GetComponent<GCRoomFacade>()->exhibitions();
+    ASSERT_GE(office.Count(), 2);
+    PaySection* second = office[1]->paySection();
+    ASSERT_EQ(second->state(), PaySectionState::Unlocked);
+    second->Pay(second->leftToPay());
+    bool grewIn = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const bool shown = spot->sceneObject()->activeSelf();
+            grewIn |= shown && spot->transform()->localScale().x < 1;
+            return shown && spot->transform()->localScale().x >= 1 && grewIn;
+        },
+        15s));
 }
 
 TEST_F(StoreContentTest, TheEntranceFadesWhileThePlayerStandsJustInsideWhereItsFrameWouldHideThem) {

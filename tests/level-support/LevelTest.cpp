@@ -1,8 +1,11 @@
 #include "LevelSupport/LevelTest.h"
 
+#include "KorvaltCore.Game/Controllers/StepProgressDisplayBuilder.h"
 #include "KorvaltCore.Game/Installers/KorvaltCorePreProjectInstaller.h"
 #include "KorvaltCore.Game/Installers/KorvaltCoreProjectInstaller.h"
 #include "KorvaltCore.Game/Installers/KorvaltCoreSceneInstaller.h"
+#include "KorvaltCore.Game/Views/UI/StepProgressDisplays.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 
 namespace KorvaltCore::Game {
 
@@ -12,8 +15,18 @@ class FixturePreProjectInstaller final : public KorvaltCorePreProjectInstaller {
 
 class FixtureProjectInstaller final : public KorvaltCoreProjectInstaller {};
 
+/// A game of the framework alone. Its bonus levels end through the level's win and fail windows, so it binds those.
 class FixtureSceneInstaller final : public KorvaltCoreSceneInstaller {
+    void InstallBindings() override {
+        KorvaltCoreSceneInstaller::InstallBindings();
+        if (GameCoreSettings::def()->bonusLevels.enable.value()) {
+            BindLevelWindowController();
+        }
+    }
     std::string_view currSceneName() const override { return KCStr::GameScene; }
+    void BindSeasonStepProgressDisplayBuilder() override {
+        BindDefault<StepProgressDisplayBuilder<SeasonsProgressDisplay>>(container);
+    }
 };
 
 CONTENT_TYPE(FixturePreProjectInstaller);

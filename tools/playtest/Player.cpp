@@ -50,8 +50,14 @@ constexpr float StandSeconds = 1.5f;
 constexpr float StuckSeconds = 2.5f;
 /// How long a dialog stays up before the player closes it, or between two taps on its buttons.
 constexpr float ReadSeconds = 1.2f;
+/// How long a purchase that the pocket covers may wait for the desk and the crates.
+constexpr float PutOffPurchaseSeconds = 30;
 /// How far the player walks off a mat before it counts as stepping onto it again.
 constexpr float StepOffMetres = 2.5f;
+/// A finger that moves the character no more than a step starts nothing where it stops. A player who finds itself
+/// this near a spot, but not on it, steps back to the second distance first and walks onto the spot from there.
+constexpr float NudgeMetres = 0.8f;
+constexpr float StepBackMetres = 1.2f;
 
 MainCharacterView* FindPlayer() {
     return Scenes::Get().FindComponent<MainCharacterView>();
@@ -189,6 +195,19 @@ Errand Player::Choose(float gameSeconds, int waitingToPay) {
     const MoneyStorage* deskMoney = desk ? desk->moneyStorageModule()->moneyStorage() : nullptr;
     if (deskMoney && deskMoney->amountCollectedSaveProperty && deskMoney->amountCollected() > 0) {
         return {Errand::Kind::Collect, desk->moneyStorageModule()->moneyStorage()->transform()->position(), false};
+    }
+
+    // A steady player does not put off for long what the pocket covers: once the desk is served, after a while of
+    // carrying crates about, they go down and the player goes to buy it.
+    if (!purchase) {
+        _affordableSince = -1;
+    } else if (_affordableSince < 0) {
+        _affordableSince = gameSeconds;
+    } else if (gameSeconds - _affordableSince > PutOffPurchaseSeconds) {
+        if (carried > 0) {
+            TapDropAll();
+        }
+        return *purchase;
     }
 
     // Crates in hand go to the nearest open, empty slot that takes one of them: each room takes its own crates.
@@ -363,6 +382,13 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
         }
         return _errand;
     }
+    if (!_down && FlatDistance(at, _errand.spot) < NudgeMetres) {
+        _stepBackFrom = _errand.spot;
+    }
+    if (_stepBackFrom &&
+        (FlatDistance(*_stepBackFrom, _errand.spot) > 0.05f || FlatDistance(at, *_stepBackFrom) >= StepBackMetres)) {
+        _stepBackFrom.reset();
+    }
     if (gameSeconds - _progressAt > StuckSeconds) {
         // Something is in the way that the grid does not know of, or the player is wedged where the grid has no way
         // out: lift, step off in some direction, and try again from there.
@@ -382,6 +408,10 @@ const Errand& Player::Step(float gameSeconds, int waitingToPay) {
                 grid->FindPath(at, _errand.spot, _corners);
             }
         }
+    }
+    if (_stepBackFrom) {
+        SteerTowards(*_stepBackFrom, at);
+        return _errand;
     }
     Vector3 waypoint = _errand.spot;
     for (const Vector3& corner : _corners) {
@@ -547,8 +577,10 @@ void Player::SteerTowards(Vector3 from, Vector3 to) {
     direction = glm::normalize(direction);
     Input& input = Input::Get();
     if (!_down) {
-        // Low on the screen, where a thumb rests, so that the joystick does not cover the character.
-        _anchor = Vector2(Screen::size().x * 0.5f, Screen::size().y * 0.18f);
+        // Low on the screen, where a thumb rests, so that the joystick does not cover the character; but above the
+        // banner, which a thumb that means to walk does not press.
+        const float low = std::max(Screen::size().y * 0.18f, Screen::openArea().min().y + Screen::size().y * 0.1f);
+        _anchor = Vector2(Screen::size().x * 0.5f, low);
         input.Press(_anchor);
         _down = true;
     }

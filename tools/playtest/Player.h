@@ -91,8 +91,12 @@ private:
     bool _watchVideo = false;
     float _suitcaseDecidedAt = -1;
     bool _goForSuitcase = false;
+    /// Since when the pocket has covered something to buy, while the crates kept the player busy.
+    float _affordableSince = -1;
     /// A mat whose dialog was just closed: it opens again only once the player has stepped off it.
     std::optional<Vector3> _stepOffFrom;
+    /// A spot that the player stood too near to walk onto: it steps back from it first.
+    std::optional<Vector3> _stepBackFrom;
     Vector2 _wanderDirection;
     bool _down = false;
     Vector2 _anchor;

@@ -5,7 +5,7 @@
 # EVENTS_FILE beside the save begins with those events in that order; with TWICE, runs it again on another fresh save and fails unless
 # both runs end in the same state; with PLAY_FIRST, the arguments of runs that must succeed first on that save, one
 # after another and parted by "then", so that the run under test goes on from a game well under way; with GROW, a command that writes the save first, given the
-# save's folder as its first argument.
+# save's folder as its first argument; with FAILS_SAYING, unless it fails and its last line before the report says that.
 function(run_once folder out_hash)
     file(REMOVE_RECURSE ${folder})
     if(DEFINED GROW)
@@ -36,6 +36,18 @@ function(run_once folder out_hash)
     execute_process(COMMAND ${PLAYTEST} --save-dir ${folder} ${ARGS}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     message("${output}")
+    if(DEFINED FAILS_SAYING)
+        if(result EQUAL 0)
+            message(FATAL_ERROR "playtest succeeded where it should have failed:\n${output}")
+        endif()
+        string(STRIP "${errors}" errors)
+        string(REGEX MATCH "[^\n]*$" last "${errors}")
+        if(NOT last STREQUAL FAILS_SAYING)
+            message(FATAL_ERROR "the last line before the report is\n  ${last}\nnot\n  ${FAILS_SAYING}")
+        endif()
+        set(${out_hash} "" PARENT_SCOPE)
+        return()
+    endif()
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "playtest failed (${result}):\n${errors}")
     endif()

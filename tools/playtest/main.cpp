@@ -196,7 +196,7 @@ int Play(const Options& options) {
     std::optional<double> freeCratesAt;
     Ref<KorvaltCore::Game::LevelStartWindow> startWindow;
     Ref<KorvaltCore::IdleArcade::MainCharacterView> hero;
-    const double limit = options.minutes * 60;
+    const double limit = options.MinutesBound() * 60;
     std::size_t nextRestart = 0;
     double nextCostedPicture = 0;
     int shownStep = 0;
@@ -431,6 +431,11 @@ int Play(const Options& options) {
     fmt::print(stderr, "assistants delivered [{}], {} stalled; {} visitors stuck; left to buy: {}\n",
                fmt::join(people.deliveries(), ", "), stalledAssistants, people.stuckVisitors(),
                LevelRunning() ? Describe(LeftToBuy()) : "?");
+    // A bound that ends a run short of its goal is the run's length, not a fault of the game: say which it was.
+    if (!tally.reached && options.until != Goal::None && gameSeconds >= limit) {
+        fmt::print(stderr, "stopped at the {:g}-minute bound, short of {}\n", options.MinutesBound(),
+                   GoalName(options.until));
+    }
     fmt::print("{}}}\n", line);
     const bool peopleWell = stalledAssistants == 0 && people.stuckVisitors() == 0;
     return tally.reached && tally.errors == 0 && tally.outOfTurn.empty() && peopleWell ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -443,41 +448,59 @@ int main(int argc, char** argv) try {
     using Playtest::Goal;
     Playtest::Options options;
     CLI::App parser("playtest: plays the store through pointer input, and reports how it went.");
-    parser.add_option("--save-dir", options.saveDir, "Where progress is kept; a later run goes on from it")
+    parser.add_option("--save-dir", options.saveDir, "Where progress is kept; a later run goes on from it (required)")
         ->required()
         ->option_text("DIR");
-    parser.add_option("--content", options.contentDir, "A content folder in place of the game's own")
+    parser
+        .add_option("--content", options.contentDir,
+                    "A content folder in place of the game's own (default: the game's own)")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
-    parser.add_option("--seed", options.seed, "Seeds the random numbers")->option_text("N");
-    const std::map<std::string, Goal> goals{{"start", Goal::Start},
-                                            {"first-sale", Goal::FirstSale},
-                                            {"tutorial", Goal::Tutorial},
-                                            {"complete", Goal::Complete}};
-    parser.add_option("--until", options.until, "Stops with success once this is reached")
+    parser.add_option("--seed", options.seed, fmt::format("Seeds the random numbers (default: {})", options.seed))
+        ->option_text("N");
+    std::map<std::string, Goal> goals;
+    for (const Goal goal : {Goal::Start, Goal::FirstSale, Goal::Tutorial, Goal::Complete}) {
+        goals.emplace(Playtest::GoalName(goal), goal);
+    }
+    parser
+        .add_option("--until", options.until,
+                    "Stops with success once this is reached (default: none; the run plays out its minutes)")
         ->transform(CLI::CheckedTransformer(goals, CLI::ignore_case))
         ->option_text("start|first-sale|tutorial|complete");
-    parser.add_option("--minutes", options.minutes, "Game time to play at most")->check(CLI::PositiveNumber);
+    parser
+        .add_option("--minutes", options.minutes,
+                    fmt::format("Game time to play at most; with --until it bounds the way to the goal, and a run "
+                                "that reaches the bound first fails (default: {:g}, or {:g} with --until complete)",
+                                Playtest::Options::DefaultMinutes, Playtest::Options::CompleteMinutes))
+        ->check(CLI::PositiveNumber)
+        ->option_text("M");
     parser.add_flag("--trace", options.trace,
-                    "Prints what the player is doing every two seconds, and the assistants every ten");
-    parser.add_flag("--chaos", options.chaos,
-                    "Mixes in random steering, stray taps, stepping off mid-payment, frame hitches and restarts");
+                    "Prints what the player is doing every two seconds, and the assistants every ten (default: off)");
+    parser.add_flag(
+        "--chaos", options.chaos,
+        "Mixes in random steering, stray taps, stepping off mid-payment, frame hitches and restarts (default: off)");
     parser.add_flag("--no-crates", options.noCrates,
-                    "Takes no crates from the storages, and leaves the slots to the assistants");
+                    "Takes no crates from the storages, and leaves the slots to the assistants (default: off)");
     parser.add_flag(
         "--print-purchases", options.printPurchases,
-        "Lists what the save holds bought once the store opens, then prints each purchase once it is saved");
+        "Lists what the save holds bought once the store opens, then prints each purchase once it is saved (default: "
+        "off)");
     parser
-        .add_option("--shots", options.shotsDir,
-                    "Draws offscreen, writes a PNG at each milestone and reports the dearest picture of the run")
+        .add_option(
+            "--shots", options.shotsDir,
+            "Draws offscreen, writes a PNG at each milestone and reports the dearest picture of the run (default: no "
+            "drawing)")
         ->option_text("DIR");
     parser
         .add_option("--restart-at-step", options.restartAtSteps,
-                    "Quits as each of these tutorial steps begins, and starts again on the same save")
+                    "Quits as each of these tutorial steps begins, and starts again on the same save (default: none)")
         ->delimiter(',')
         ->check(CLI::Range(1, 12))
         ->option_text("N,...");
-    parser.add_option("--size", options.size, "The screen's size, such as 1080x2400")
+    parser
+        .add_option(
+            "--size", options.size,
+            fmt::format("The screen's size, such as 1080x2400 (default: {}x{})", options.size[0], options.size[1]))
         ->delimiter('x')
         ->check(CLI::Range(180, 8192))
         ->option_text("WxH");

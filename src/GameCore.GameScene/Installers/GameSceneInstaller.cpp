@@ -20,7 +20,6 @@
 #include "KorvaltCore.Game/API/ICheatPanelGUI.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "Rendering/ShapeRenderer.h"
-#include "Rendering/SpriteRenderer.h"
 #include "Rendering/WorldText.h"
 #include "Scene/Scene.h"
 
@@ -85,7 +84,7 @@ void GameSceneInstaller::DrawCheats(float width, float /*height*/) {
         gui.Row(2, [&] {
             if (gui.Button(fmt::format("Shapes: {}", OnOff(_shapesOn)))) {
                 _shapesOn = !_shapesOn;
-                SetEnabledAll<ShapeRenderer, SpriteRenderer>(_shapesOn);
+                SetEnabledAll<ShapeRenderer>(_shapesOn);
             }
             if (gui.Button(fmt::format("World texts: {}", OnOff(_worldTextsOn)))) {
                 _worldTextsOn = !_worldTextsOn;

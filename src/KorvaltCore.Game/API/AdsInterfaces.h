@@ -40,7 +40,8 @@ public:
     TheSignal<> onRun;
     TheSignal<> onOpen;
     TheSignal<> onClose;
-    /// A preload in the background failed; a show that is up goes on.
+    /// An interstitial failed to load in the background, or a show failed (then `onShowFail` follows). A show that is
+    /// up goes on after a failure in the background.
     TheSignal<> onLoadFail;
     /// A show that was asked for never opened, and brings no close.
     TheSignal<> onShowFail;

@@ -23,6 +23,12 @@ public:
     virtual void Play() = 0;
 };
 
+/// The tick of a multiplier bar as its arrow enters a sector. Injected as optional.
+class IMultiplierTickUISfxPlay : public Interface {
+public:
+    virtual void Play() = 0;
+};
+
 /// The sound of something gaining a level. Injected as optional.
 class IUpgradeLevelUpSfxPlayer : public Interface {
 public:

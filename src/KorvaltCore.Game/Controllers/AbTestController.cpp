@@ -2,6 +2,7 @@
 
 #include "DebugUI/DebugGui.h"
 #include "KorvaltCore.Game/API/ICheatPanelGUI.h"
+#include "KorvaltCore.Game/API/IDebugLogConsole.h"
 #include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/RemoteConfig/ConfigProperties.h"
@@ -9,6 +10,7 @@
 namespace KorvaltCore::Game {
 
 void AbTestController::Inject(Injector& inject) {
+    inject.Optional(debugLogConsole);
     inject.Optional(cheatPanelGUI);
     inject(remoteConfigsAdaptController);
 }

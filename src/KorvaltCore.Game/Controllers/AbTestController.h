@@ -5,6 +5,7 @@
 namespace KorvaltCore::Game {
 
 class ICheatPanelGUI;
+class IDebugLogConsole;
 class RemoteConfigsAdaptController;
 
 /// One A/B test: the remote service chooses a variant by number under the test's own key, and the game applies it. In
@@ -34,6 +35,9 @@ protected:
 
     void LogVariant(std::string_view name) const;
     void Log(std::string_view message) const;
+
+    /// There only in a build with the cheat tools, as the panel is.
+    Ref<IDebugLogConsole> debugLogConsole;
 
 private:
     void DrawSection(float width, float height);

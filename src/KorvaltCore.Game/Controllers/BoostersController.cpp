@@ -71,7 +71,6 @@ void BoostersController::Earn(std::string_view boosterId) {
                  const std::string placement = GameCoreSettings::def()->ads.placementNames.rvBooster + "_" + id;
                  RVResultModel* result = rvRunner ? rvRunner->TryRun(placement) : nullptr;
                  if (!result) {
-                     panel->SetInteractableRVButton(true);
                      return;
                  }
                  result->onClose.On(dialog, [this, dialog, panel, id, earnAmount, result] {

@@ -23,12 +23,11 @@ void KCCheatCommandsController::Inject(Injector& inject) {
     inject.Optional(debugLogConsole);
     inject.Optional(cheatPanelGUI);
     inject(biasSaveProperty);
+    inject(levelManager);
 }
 
 void KCCheatCommandsController::Construct() {
     if (cheatPanelGUI) {
-        // Not injected: the project's container can be built before anyone has asked for the manager.
-        levelManager = &LevelManager::instance();
         _levelNumStr = "1";
         cheatPanelGUI->Add({this, &KCCheatCommandsController::DrawSection});
     }

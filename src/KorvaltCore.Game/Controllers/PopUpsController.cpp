@@ -6,6 +6,12 @@ namespace KorvaltCore::Game {
 
 namespace {
 
+/// Two templates are the same pop-up when both have an id and the ids are equal, or when neither has one: an id counts
+/// only where it is enabled.
+bool SameId(const PopUpView& one, const PopUpView& other) {
+    return one.IsIdEnabled() == other.IsIdEnabled() && (!one.IsIdEnabled() || one.id() == other.id());
+}
+
 auto FindById(std::vector<Ref<PopUpView>>& views, std::string_view id) {
     return std::ranges::find_if(
         views, [id](const PopUpView* view) { return view && (id.empty() ? !view->IsIdEnabled() : view->id() == id); });
@@ -26,7 +32,7 @@ void PopUpsController::AddTemplates(const std::vector<Ref<PopUpView>>& templates
     for (const Ref<PopUpView>& original : templates) {
         const PopUpView& view = *original;
         Views& sameClass = _templates[typeid(view)];
-        if (std::ranges::any_of(sameClass, [&](const PopUpView* filed) { return filed->id() == view.id(); })) {
+        if (std::ranges::any_of(sameClass, [&](const PopUpView* filed) { return SameId(*filed, view); })) {
             Log::Error("PopUp template type duplicate.");
         } else {
             sameClass.push_back(original);

@@ -30,13 +30,11 @@ void ReviveController::ShowWindow() {
 void ReviveController::OnWindowCreated(ReviveWindow* window) {
     _window = window;
     RVOfferPanel* panel = window->rvOfferPanel();
-    panel->onRvClick.On(this, [this, panel] {
+    panel->onRvClick.On(this, [this] {
         RVResultModel* result =
             rvRunner ? rvRunner->TryRun(GameCoreSettings::def()->ads.placementNames.rvRevive) : nullptr;
         if (!result) {
-            // Nothing to show: the countdown runs on.
-            panel->SetInteractableRVButton(true);
-            return;
+            return; // nothing to show: the countdown runs on
         }
         _result = result;
         result->onClose.On(this, &ReviveController::OnVideoClosed);

@@ -4,17 +4,20 @@
 
 namespace KorvaltCore::Game {
 
+void SeasonsController::Inject(Injector& inject) {
+    Implements::Inject(inject);
+    inject(levelManager);
+}
+
 void SeasonsController::Initialize() {
-    // Not injected: the manager belongs to the app, not to a container.
-    const LevelManager& levelManager = LevelManager::instance();
-    const auto* collection = dynamic_cast<const StoryLevelsCollectionWithSeasons*>(levelManager.collection());
+    const auto* collection = dynamic_cast<const StoryLevelsCollectionWithSeasons*>(levelManager->collection());
     if (!collection) {
         Log::Error("Use LevelsCollectionWithSeasons or disable seasons feature.");
         return;
     }
-    const int index = levelManager.actualLevelIndex();
+    const int index = levelManager->actualLevelIndex();
     const auto seasonRefs = collection->GetLevelRefsBySeason(collection->GetSeasonForLevelIndex(index));
-    const AssetReference& current = levelManager.levelsRef().at(index);
+    const AssetReference& current = levelManager->levelsRef().at(index);
     const auto found =
         std::ranges::find_if(seasonRefs, [&](const AssetReference& ref) { return ref.path() == current.path(); });
     _stepModel = std::make_shared<StepModel>();

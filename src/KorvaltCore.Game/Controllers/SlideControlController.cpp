@@ -76,9 +76,8 @@ void SlideControlController::Tick() {
         _ticks.Dispose();
         return;
     }
-    const float dt = _updateMethod == Tools::UpdateMethod::FixedUpdate ? Time::fixedDeltaTime() : Time::deltaTime();
     if (!_pointer) {
-        _delta += (0 - _delta) * std::clamp(dt * DeltaEasePerSecond, 0.0f, 1.0f);
+        _delta += (0 - _delta) * std::clamp(Time::smoothDeltaTime() * DeltaEasePerSecond, 0.0f, 1.0f);
         return;
     }
     const Vector3 position = ViewportPoint(*_pointer);

@@ -11,7 +11,6 @@
 #include "KorvaltCore.Game/Controllers/UpgradesController.h"
 #include "KorvaltCore.Game/Misc/EngineEventProvider.h"
 #include "KorvaltCore.Game/PushNotifications/PushNotifications.h"
-#include "KorvaltCore.Game/RemoteConfig/ConfigProperties.h"
 #include "KorvaltCore.Game/RemoteConfig/RemoteConfig.h"
 #include "KorvaltCore.Game/SaveProperties/SaveRecords.h"
 #include "KorvaltCore.Game/Settings/GameCoreSettings.h"
@@ -33,27 +32,26 @@ void KorvaltCoreProjectInstaller::InstallBindings() {
     Tween::SetCapacity(TweenCapacity, SequenceCapacity);
 
     container->BindTemplate(GameCoreSettings::def()->transitionOverlay.manager).AsSelfAndInterfaces();
+    BindRemoteConfigService();
     BindAppVersion();
     BindMisc();
     BindSaveProperties();
-
+    BindAds();
     if (GameCoreSettings::def()->upgrades.enable.value()) {
         BindDefault<UpgradesController>(container);
     }
     BindDefault<SignalHub>(container, std::string(KCStr::Project));
-
     BindDefault<KCCheatCommandsController>(container);
     BindDefault<PauseController>(container);
-    BindDefault<RemoteConfigFetcherEngineRC>(container);
-    if (GameCoreSettings::def()->remoteConfigs.enable) {
-        // The game that switches this on binds its `IRemoteConfigGetter`.
-        BindDefault<RemoteConfigsAdaptController>(container);
-    }
-    BindAds();
     BindPushNotifications();
-    if (GameCoreSettings::def()->internetConnectionCheck.enable.value()) {
-        BindDefault<InternetConnectionCheckController>(container);
-    }
+}
+
+void KorvaltCoreProjectInstaller::BindRemoteConfigService() {
+    container->Bind<RemoteConfigFetcherEngineRC>().As<IRemoteConfigFetcher, IInitializable>().Eager();
+}
+
+void KorvaltCoreProjectInstaller::BindShowAdsRC() {
+    BindDefault<ShowAdsRC>(container);
 }
 
 void KorvaltCoreProjectInstaller::BindAds() {
@@ -70,19 +68,19 @@ void KorvaltCoreProjectInstaller::BindAds() {
         }
     }
     if (ads.startViaRemoteConfig.value()) {
-        BindDefault<ShowAdsRC>(container);
+        BindShowAdsRC();
         container->Bind<AdsStarterViaRemoteConfigController>().As<AdsStarterController>().Eager();
     } else {
-        container->Bind<AdsStarterViaInitializeController>().As<AdsStarterController>().AsInterfaces().Eager();
+        container->Bind<AdsStarterViaInitializeController>().As<AdsStarterController, IInitializable>().Eager();
     }
 }
 
 void KorvaltCoreProjectInstaller::BindPushNotifications() {
+    container->Bind<AndroidNotificationsHandler>().As<IPushNotificationsHandler>();
     if (!GameCoreSettings::def()->pushNotifications.enableVelka.value()) {
         return;
     }
-    container->Bind<AndroidNotificationsHandler>().As<IPushNotificationsHandler>();
-    BindDefault<VelkaPushNotificationSaveData>(container);
+    container->Bind<VelkaPushNotificationSaveData>().AsSelfAndInterfaces();
     BindDefault<VelkaPushNotificationScheduler>(container);
 }
 
@@ -98,6 +96,8 @@ void KorvaltCoreProjectInstaller::BindAppVersion() {
 void KorvaltCoreProjectInstaller::BindMisc() {
     container->Bind<SlowMotionController>();
     container->BindNewComponent<EngineEventProvider>(std::string(KCStr::EngineEventProvider));
+    // It asks nothing while the settings leave it off.
+    BindDefault<InternetConnectionCheckController>(container);
 }
 
 void KorvaltCoreProjectInstaller::BindSaveProperties() {

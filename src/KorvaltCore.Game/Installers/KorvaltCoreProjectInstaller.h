@@ -11,6 +11,12 @@ public:
     void Describe(Fields& fields) override { fields("_targetFrameRate", _targetFrameRate); }
     void InstallBindings() override;
 
+protected:
+    /// The fetcher of remote values, which fetches once when the container starts.
+    virtual void BindRemoteConfigService();
+    /// The remote value that lets advertising start.
+    virtual void BindShowAdsRC();
+
 private:
     void BindAppVersion();
     void BindMisc();

@@ -60,6 +60,7 @@ void KorvaltCoreSceneInstaller::Inject(Injector& inject) {
 }
 
 void KorvaltCoreSceneInstaller::InstallBindings() {
+    const GameCoreSettings& settings = *GameCoreSettings::def();
     _cameraRigBrain->updateMethod = _cameraRigBrainUpdateMethod;
     container->BindInstance(_mainCamera);
     container->BindInstance(_cameraRigBrain);
@@ -72,63 +73,62 @@ void KorvaltCoreSceneInstaller::InstallBindings() {
     BindDefault<RoutineRunner>(container);
     BindDefault<InitializeInOrderController>(container);
     container->BindExecutionOrder<InitializeInOrderController>(InitializeInOrderController::ExecutionOrder);
-
     container->BindComponentInScene<MainCanvas>(/*includeInactive*/ true).AsSelfAndInterfaces().Eager();
     BindDefault<VirtualCameraController>(container);
     BindDefault<MainVCamDistanceController>(container);
-    if (GameCoreSettings::def()->softCurrency.enableSoftCurrency.value()) {
+
+    if (settings.softCurrency.enableSoftCurrency.value()) {
         BindSoftCurrency();
     }
     BindEventCatchers();
-    if (const auto& controls = GameCoreSettings::def()->controls; controls.enableJoystick) {
+    if (IsSeasonsProgressEnable()) {
+        BindSeasons();
+    }
+    if (settings.levels.enableLevelProgress.value()) {
+        BindLevelProgress();
+    }
+    if (settings.controls.enableJoystick) {
         BindDefault<JoystickEnablePermissionController>(container);
-        if (controls.bindJoystickInSceneContext) {
+        if (settings.controls.bindJoystickInSceneContext) {
             BindJoystick();
         }
     }
-
-    if (GameCoreSettings::def()->controls.enableSlideControl) {
-        // Each user steers with its own.
-        container->Bind<SlideControlController>().Transient();
+    if (settings.controls.enableSlideControl) {
+        BindSlideControl();
     }
-
-    if (GameCoreSettings::def()->upgrades.enable.value()) {
-        container->Bind<UpgradesWindowController>();
+    if (settings.themes.useThemes) {
+        BindThemeController();
+    }
+    if (settings.bonusLevels.enable.value()) {
+        BindBonusLevels();
+    }
+    if (settings.upgrades.enable.value()) {
+        container->Bind<UpgradesWindowController>().AsSelfAndInterfaces();
         BindDefault<UpgradesAvailabilityWatchController>(container);
     }
-
-    if (GameCoreSettings::def()->userSettings.anyAvailable()) {
+    if (settings.userSettings.anyAvailable()) {
         BindUserSettings();
     }
-    if (GameCoreSettings::def()->popUps.enable) {
+    if (settings.popUps.enable) {
         BindPopUps();
     }
-    BindGameComplexityTuner();
-    BindLevelPresentation();
-    if (GameCoreSettings::def()->bonusLevels.enable.value()) {
-        BindLevelEndWindowController();
-        // The HUD may have no run button; then the offer is only ever prompted.
-        if (auto* button = Scenes::Get().FindComponent<BonusLevelRunButton>(/*includeInactive*/ true)) {
-            container->BindInstance(Ref(button));
-        }
-        BindDefault<BonusLevelsController>(container);
-    }
-    if (GameCoreSettings::def()->revive.enable.value()) {
+    if (settings.revive.enable.value()) {
         BindDefault<ReviveController>(container);
     }
-    if (GameCoreSettings::def()->boosters.enable.value()) {
+    if (settings.boosters.enable.value()) {
         BindDefault<BoostersController>(container);
     }
-
+    if (settings.internetConnectionCheck.enable.value() &&
+        settings.internetConnectionCheck.blockGameWhenNoConnection.value()) {
+        BindDefault<NoInternetDialogController>(container);
+    }
     BindDefault<OverlayScreenController>(container);
     BindFlyingBunchIconsAnimation();
     BindVirtualCameraShake();
     BindFactory<UIWindowFactory, TemplateFactoryEx<UIWindow>>(*container);
+    BindGameComplexityTuner();
     container->Bind<IsTutorialActiveRuntimeProperty>().AsSelfAndInterfaces();
-    if (const auto& check = GameCoreSettings::def()->internetConnectionCheck;
-        check.enable.value() && check.blockGameWhenNoConnection.value()) {
-        BindDefault<NoInternetDialogController>(container);
-    }
+    // Tells the player, once the loader has gone, of progress that could not be read or cannot be saved.
     BindDefault<SaveNoticeController>(container);
 }
 
@@ -157,40 +157,54 @@ void KorvaltCoreSceneInstaller::BindGameComplexityTuner() {
     }
 }
 
-void KorvaltCoreSceneInstaller::BindLevelPresentation() {
-    const auto& settings = *GameCoreSettings::def();
-    if (settings.themes.useThemes) {
-        BindDefault<LevelThemeController>(container);
-    }
-    if (settings.levels.enableSeasons.value()) {
-        BindDefault<SeasonsController>(container);
-        container->BindComponentInScene<SeasonsProgressDisplay>(/*includeInactive*/ true);
-        BindSeasonStepProgressDisplayBuilder();
-        BindDefault<SeasonsPresenter>(container);
-    }
-    if (settings.levels.enableLevelProgress.value()) {
-        BindDefault<LevelProgressModel>(container);
-        container->BindComponentInScene<LevelProgressDisplay>(/*includeInactive*/ true);
-        BindDefault<LevelProgressPresenter>(container);
-    }
+bool KorvaltCoreSceneInstaller::IsSeasonsProgressEnable() const {
+    return GameCoreSettings::def()->levels.enableSeasons.value();
 }
 
-void KorvaltCoreSceneInstaller::BindLevelEndWindowController() {
+void KorvaltCoreSceneInstaller::BindSeasons() {
+    BindDefault<SeasonsController>(container);
+    BindDefault<SeasonsPresenter>(container);
+    BindSeasonStepProgressDisplayBuilder();
+    // The presenter's display, on the scene's HUD.
+    container->BindComponentInScene<SeasonsProgressDisplay>(/*includeInactive*/ true);
+}
+
+void KorvaltCoreSceneInstaller::BindLevelProgress() {
+    BindDefault<LevelProgressPresenter>(container);
+    BindDefault<LevelProgressModel>(container);
+    // The presenter's display, on the scene's HUD.
+    container->BindComponentInScene<LevelProgressDisplay>(/*includeInactive*/ true);
+}
+
+void KorvaltCoreSceneInstaller::BindThemeController() {
+    BindDefault<LevelThemeController>(container);
+}
+
+void KorvaltCoreSceneInstaller::BindBonusLevels() {
+    // The HUD may have no run button; then the offer is only ever prompted.
+    if (auto* button = Scenes::Get().FindComponent<BonusLevelRunButton>(/*includeInactive*/ true)) {
+        container->BindInstance(Ref(button));
+    }
+    BindDefault<BonusLevelsController>(container);
+}
+
+void KorvaltCoreSceneInstaller::BindLevelWindowController() {
     BindDefault<LevelEndWindowController>(container);
 }
 
-void KorvaltCoreSceneInstaller::BindSeasonStepProgressDisplayBuilder() {
-    BindDefault<StepProgressDisplayBuilder<SeasonsProgressDisplay>>(container);
+void KorvaltCoreSceneInstaller::BindFeverController() {
+    BindDefault<FeverController>(container);
 }
 
-void KorvaltCoreSceneInstaller::BindFever() {
-    BindDefault<FeverController>(container);
+void KorvaltCoreSceneInstaller::BindSlideControl() {
+    // Each user steers with its own.
+    container->Bind<SlideControlController>().AsSelfAndInterfaces().Transient();
 }
 
 void KorvaltCoreSceneInstaller::BindPopUps() {
     container->Bind<PopUpsController>().AsSelfAndInterfaces();
-    container->BindComponentInScene<PopUpContainerForWorld>();
-    container->BindComponentInScene<PopUpContainerForUI>();
+    container->BindComponentInScene<PopUpContainerForWorld>().AsSelfAndInterfaces();
+    container->BindComponentInScene<PopUpContainerForUI>().AsSelfAndInterfaces();
 }
 
 void KorvaltCoreSceneInstaller::BindJoystick() {
@@ -199,7 +213,7 @@ void KorvaltCoreSceneInstaller::BindJoystick() {
 }
 
 void KorvaltCoreSceneInstaller::BindVirtualCameraShake() {
-    container->Bind<VCamMainShakeController>();
+    container->Bind<VCamMainShakeController>().AsSelfAndInterfaces();
 }
 
 void KorvaltCoreSceneInstaller::BindSoftCurrency() {
@@ -207,7 +221,7 @@ void KorvaltCoreSceneInstaller::BindSoftCurrency() {
     BindDefault<SoftCurrencyConsumersController>(container);
     BindDefault<PlayerSoftCurrencyCollectModel>(container);
     BindDefault<SoftCurrencyPresenter>(container);
-    container->Bind<SoftCurrencyFactoryRequestProvider>();
+    container->Bind<SoftCurrencyFactoryRequestProvider>().AsSelfAndInterfaces();
     container->Bind<SoftCurrencyView::Pool>(PoolSource{settings.template3D, "ScPool"});
     if (settings.enableMagnet) {
         BindDefault<SoftCurrencyMagnetController>(container);
@@ -218,8 +232,8 @@ void KorvaltCoreSceneInstaller::BindSoftCurrency() {
 }
 
 void KorvaltCoreSceneInstaller::BindFlyingBunchIconsAnimation() {
-    container->Bind<FlyingBunchIconsAnimationPresenter>();
-    container->Bind<FlyingBunchIconsAnimationController>();
+    container->Bind<FlyingBunchIconsAnimationPresenter>().AsSelfAndInterfaces();
+    container->Bind<FlyingBunchIconsAnimationController>().AsSelfAndInterfaces();
 }
 
 }

@@ -17,17 +17,24 @@ public:
 
 protected:
     virtual std::string_view currSceneName() const = 0;
+    /// For a game with a fever meter; the framework itself does not call it.
+    virtual void BindFeverController();
+    virtual void BindSoftCurrency();
+    virtual void BindSeasons();
+    /// The builder of the seasons display.
+    virtual void BindSeasonStepProgressDisplayBuilder() = 0;
+    /// The win and fail screens opened on the level's end; the framework itself does not call it. A game with bonus
+    /// levels calls it, since they end through those screens.
+    virtual void BindLevelWindowController();
+    virtual void BindThemeController();
     virtual void BindJoystick();
+    virtual void BindSlideControl();
     virtual void BindVirtualCameraShake();
     virtual void BindUserSettings();
-    virtual void BindSoftCurrency();
+    virtual void BindLevelProgress();
     virtual void BindFlyingBunchIconsAnimation();
-    /// For a game with a fever meter; the framework itself does not call it.
-    virtual void BindFever();
-    /// The win and fail screens opened on the level's end. Bonus levels need it, and bind it with themselves.
-    virtual void BindLevelEndWindowController();
-    /// The builder of the seasons display; a game may bind one of its own.
-    virtual void BindSeasonStepProgressDisplayBuilder();
+    virtual void BindBonusLevels();
+    virtual bool IsSeasonsProgressEnable() const;
 
     Ref<SignalHub> projectHub;
 
@@ -40,7 +47,6 @@ private:
     void BindEventCatchers();
     void BindPopUps();
     void BindGameComplexityTuner();
-    void BindLevelPresentation();
 };
 
 }

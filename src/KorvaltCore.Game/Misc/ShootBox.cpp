@@ -41,7 +41,10 @@ void ShootBox::ValidateBounds() {
     subject->SetParent(transform());
     TransformExtensions::ResetPosition(subject);
     TransformExtensions::ResetScale(subject);
-    subject->SetRotation(Math::LookRotation(Math::Normalized(_objectDirection)));
+    // With no direction the object keeps the way it faces.
+    if (const Vector3 facing = Math::Normalized(_objectDirection); facing != Vectors::Zero) {
+        subject->SetRotation(Math::LookRotation(facing));
+    }
     _bounds = MeasureObject();
 }
 

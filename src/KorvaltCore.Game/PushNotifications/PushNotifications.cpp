@@ -36,9 +36,24 @@ void NotificationModel::Describe(Fields& fields) {
     fields("ios", ios);
 }
 
-void AndroidNotificationsHandler::Schedule(const NotificationModel& model, std::chrono::sys_seconds fireTime) {
-    Notifications::Get().Schedule(
-        {.id = model.android.id, .title = model.android.title, .text = model.android.text, .fireAt = fireTime});
+void AndroidNotificationsHandler::Construct() {
+    const auto& channel = GameCoreSettings::def()->pushNotifications.android;
+    Notifications::Get().RegisterChannel({.id = channel.channelId,
+                                          .name = channel.channelName,
+                                          .description = channel.channelDescription,
+                                          .importance = Notifications::DefaultImportance});
+}
+
+void AndroidNotificationsHandler::Schedule(const NotificationModel& model, std::chrono::local_seconds fireTime) {
+    const NotificationModel::Android& content = model.android;
+    Notifications::Get().Schedule({.id = content.id,
+                                   .title = content.title,
+                                   .text = content.text,
+                                   .smallIcon = content.smallIcon,
+                                   .largeIcon = content.largeIcon,
+                                   .smallIconColor = content.smallIconColor,
+                                   .channelId = GameCoreSettings::def()->pushNotifications.android.channelId,
+                                   .fireAt = Time::ToUtc(fireTime)});
 }
 
 void AndroidNotificationsHandler::Cancel(const NotificationModel& model) {
@@ -54,39 +69,40 @@ bool AndroidNotificationsHandler::IsTappedOnNotification(const NotificationModel
 }
 
 void VelkaPushNotificationScheduler::Inject(Injector& inject) {
-    inject(_pushNotificationsHandler);
-    inject(_saveData);
-    inject.Optional(_cheatPanelGUI);
+    inject(pushNotificationsHandler);
+    inject(saveData);
+    inject.Optional(cheatPanelGUI);
 }
 
 void VelkaPushNotificationScheduler::Construct() {
-    _model = GameCoreSettings::def()->pushNotifications.velkaModel;
-    if (!_model) {
+    model = GameCoreSettings::def()->pushNotifications.velkaModel;
+    if (!model) {
         Log::Error("The reminder has no notification model");
         return;
     }
-    _pushNotificationsHandler->Cancel(*_model);
+    pushNotificationsHandler->Cancel(*model);
     Schedule();
-    if (_cheatPanelGUI) {
-        _cheatPanelGUI->Add({this, [this](float width, float) { DrawCheats(width); }});
+    if (cheatPanelGUI) {
+        cheatPanelGUI->Add({this, [this](float width, float) { DrawCheats(width); }});
     }
 }
 
 void VelkaPushNotificationScheduler::Schedule() {
-    const auto& record = _saveData->value();
+    const auto& record = saveData->value();
     int count = record->scheduleCount();
     if (count > MaxScheduleCount) {
         Log::Info("Reached max amount of Velka Push Notification. No more again!");
         return;
     }
-    const auto now = Time::utcNow();
+    const auto now = Time::localNow();
     if (record->scheduled() != VelkaPushNotificationRecord::SmallestDate && now > record->scheduled()) {
         record->SetScheduleCount(++count);
     }
     const auto fireTime = now + Step * count;
     record->SetScheduled(fireTime);
-    _pushNotificationsHandler->Schedule(*_model, fireTime);
-    Log::Info("Velka PN scheduled: {:%F %T}. Will trigger {} hours from now.", fireTime, (Step * count).count());
+    pushNotificationsHandler->Schedule(*model, fireTime);
+    const std::chrono::sys_seconds shown(fireTime.time_since_epoch()); // the same reading, for the log
+    Log::Info("Velka PN scheduled: {:%F %T}. Will trigger {} hours from now.", shown, (Step * count).count());
 }
 
 void VelkaPushNotificationScheduler::DrawCheats(float width) {
@@ -94,7 +110,7 @@ void VelkaPushNotificationScheduler::DrawCheats(float width) {
     gui.Box(width, [&] {
         gui.Label("Velka Push Notification");
         if (gui.Button("Schedule in 5 sec")) {
-            _pushNotificationsHandler->Schedule(*_model, Time::utcNow() + std::chrono::seconds(5));
+            pushNotificationsHandler->Schedule(*model, Time::localNow() + std::chrono::seconds(5));
         }
     });
 }

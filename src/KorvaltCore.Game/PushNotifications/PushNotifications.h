@@ -42,18 +42,21 @@ public:
     Ios ios;
 };
 
+/// Local notifications. Times are the device's wall-clock time.
 class IPushNotificationsHandler : public Interface {
 public:
-    virtual void Schedule(const NotificationModel& model, std::chrono::sys_seconds fireTime) = 0;
+    virtual void Schedule(const NotificationModel& model, std::chrono::local_seconds fireTime) = 0;
     virtual void Cancel(const NotificationModel& model) = 0;
     virtual bool IsTappedOnAnyNotification() const = 0;
     virtual bool IsTappedOnNotification(const NotificationModel& model) const = 0;
 };
 
-/// Local notifications through the device's schedule, one pending for each id.
+/// Local notifications through the device's schedule, one pending for each id, on the channel of the settings, which
+/// it registers when it is made.
 class AndroidNotificationsHandler final : public Implements<CoreController, IPushNotificationsHandler> {
 public:
-    void Schedule(const NotificationModel& model, std::chrono::sys_seconds fireTime) override;
+    void Construct() override;
+    void Schedule(const NotificationModel& model, std::chrono::local_seconds fireTime) override;
     void Cancel(const NotificationModel& model) override;
     bool IsTappedOnAnyNotification() const override;
     bool IsTappedOnNotification(const NotificationModel& model) const override;
@@ -74,10 +77,10 @@ public:
 private:
     void DrawCheats(float width);
 
-    Ref<IPushNotificationsHandler> _pushNotificationsHandler;
-    Ref<VelkaPushNotificationSaveData> _saveData;
-    Ref<ICheatPanelGUI> _cheatPanelGUI;
-    Ref<NotificationModel> _model;
+    Ref<IPushNotificationsHandler> pushNotificationsHandler;
+    Ref<VelkaPushNotificationSaveData> saveData;
+    Ref<ICheatPanelGUI> cheatPanelGUI;
+    Ref<NotificationModel> model;
 };
 
 }

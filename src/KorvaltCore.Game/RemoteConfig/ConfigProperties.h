@@ -62,14 +62,15 @@ std::optional<T> StoredAs(const Data& data) {
     }
 }
 
-class ConfigProperty : public CoreModel {
+/// What every config property shares, whatever its value's type.
+class ConfigPropertyBase : public CoreModel {
 public:
     enum class Source { Default, Remote, Saves };
 };
 
 /// A tuning value that comes from its default, from the remote service through the adapter, or from the save.
 template <class T>
-class TheConfigProperty : public ConfigProperty {
+class ConfigProperty : public ConfigPropertyBase {
 public:
     void Inject(Injector& inject) override {
         inject.Optional(remoteConfigsAdaptController);

@@ -55,7 +55,7 @@ void VelkaPushNotificationRecord::Describe(Fields& fields) {
     fields("_scheduleCount", _scheduleCount);
 }
 
-void VelkaPushNotificationRecord::SetScheduled(std::chrono::sys_seconds value) {
+void VelkaPushNotificationRecord::SetScheduled(std::chrono::local_seconds value) {
     _scheduled = value.time_since_epoch().count();
     DispatchChange();
 }

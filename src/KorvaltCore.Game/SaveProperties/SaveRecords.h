@@ -63,21 +63,23 @@ struct ConfigPropertiesSaveData final : SavePropertyData<ConfigPropertiesRecord>
     std::string_view key() const override { return "ConfigProperties"; }
 };
 
-/// When the reminder is due, and how many days ahead it was set.
+/// When the reminder is due, by the device's clock, and how many days ahead it was set.
 class VelkaPushNotificationRecord final : public SaveData<VelkaPushNotificationRecord> {
 public:
     static constexpr std::string_view Alias = "VelkaPushNotificationSaveData";
     /// The start of the year 1, which stands for "never scheduled".
-    static constexpr std::chrono::sys_seconds SmallestDate = std::chrono::sys_days(std::chrono::January / 1 / 1);
+    static constexpr std::chrono::local_seconds SmallestDate = std::chrono::local_days(std::chrono::January / 1 / 1);
     void Describe(Fields& fields);
 
-    std::chrono::sys_seconds scheduled() const { return std::chrono::sys_seconds(std::chrono::seconds(_scheduled)); }
-    void SetScheduled(std::chrono::sys_seconds value);
+    std::chrono::local_seconds scheduled() const {
+        return std::chrono::local_seconds(std::chrono::seconds(_scheduled));
+    }
+    void SetScheduled(std::chrono::local_seconds value);
     int scheduleCount() const { return _scheduleCount; }
     void SetScheduleCount(int value);
 
 private:
-    std::int64_t _scheduled = SmallestDate.time_since_epoch().count(); // seconds since 1970, UTC
+    std::int64_t _scheduled = SmallestDate.time_since_epoch().count(); // the local date and time, in seconds from 1970
     int _scheduleCount = 1;
 };
 

@@ -29,8 +29,8 @@ void PanAndZoom::Update() {
     }
     const PointerEvent& first = *touches[0];
     const PointerEvent& second = *touches[1];
-    const float k = _camera->orthographicSize / (float(Screen::height()) / 2); // world units per pixel
-    const Vector2 screenCentre = Vector2(float(Screen::width()), float(Screen::height())) / 2.0f;
+    const float k = _camera->orthographicSize / (float(Screen::height()) / 2);     // world units per pixel
+    const Vector2 screenCentre(Vector2Int(Screen::width(), Screen::height()) / 2); // in whole pixels
     const Vector2 midpoint = (first.position + second.position) / 2.0f;
     if (first.phase == TouchPhase::Began || second.phase == TouchPhase::Began) {
         initialMidpoint = midpoint - screenCentre;

@@ -21,10 +21,11 @@ void AutoDestroy::Start() {
         sceneObject()->Destroy(delay);
         return;
     }
-    Tween::Scale(transform(), 0.0f, scaleDownDuration).Ease(scaleDownEase).Delay(delay).OnComplete({this, [this] {
-                                                                                                        sceneObject()
-                                                                                                            ->Destroy();
-                                                                                                    }});
+    Tween::Scale(transform(), 0.0f, scaleDownDuration)
+        .Ease(scaleDownEase)
+        .Delay(delay)
+        .Link(sceneObject())
+        .OnComplete({this, [this] { sceneObject()->Destroy(); }});
 }
 
 }

@@ -165,4 +165,15 @@ TEST_F(ContentTest, AnAssetReferenceCompletesOnALaterFrame) {
     EXPECT_TRUE(made->activeInHierarchy());
 }
 
+TEST_F(ContentTest, AnAssetReferenceLoadsAnAssetOfItsKindOnALaterFrame) {
+    std::vector<const Paint*> loaded;
+    const Callback<Paint*> note(this, [&](Paint* paint) { loaded.push_back(paint); });
+    AssetReference("Red").LoadAsset<Paint>(note);
+    AssetReference("Lamp").LoadAsset<Paint>(note);
+    EXPECT_TRUE(loaded.empty());
+    ExpectError("There is no Paint at \"Lamp\".");
+    Step();
+    EXPECT_EQ(loaded, (std::vector<const Paint*>{Resources::Load<Paint>("Red"), nullptr}));
+}
+
 }

@@ -84,6 +84,21 @@ TEST_F(CoreTest, APauseStopsFixedStepsAndScaledWaitsButNotRealOnes) {
     EXPECT_EQ(fixedSteps, 50);
 }
 
+TEST_F(CoreTest, TheSmoothedFrameTimeFollowsSteadyFramesAndTakesAHitchOnlyInPart) {
+    std::vector<float> inFixedSteps;
+    app().On(FramePhase::FixedUpdate).Add(this, [&] { inFixedSteps.push_back(Time::smoothDeltaTime()); });
+    Step(30);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 1.0f / 60);
+    ASSERT_FALSE(inFixedSteps.empty());
+    EXPECT_FLOAT_EQ(inFixedSteps.back(), 1.0f / 60);
+
+    app().RunFrame(0.25);
+    EXPECT_GT(Time::smoothDeltaTime(), 1.0f / 60);
+    EXPECT_LT(Time::smoothDeltaTime(), 0.125f);
+    Step(60);
+    EXPECT_NEAR(Time::smoothDeltaTime(), 1.0f / 60, 1e-4f);
+}
+
 TEST_F(CoreTest, AReactivePropertyTellsItsValueAtOnceAndThenOnlyChanges) {
     ReactiveProperty<int> step(1);
     std::vector<int> heard;

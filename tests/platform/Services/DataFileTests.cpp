@@ -43,6 +43,10 @@ const Damage Damages[] = {
     {"a huge time", "notifications.json", R"([{"id": 1, "fireAt": 1e300}])"},
     {"a huge id", "notifications.json", R"([{"id": 1e12, "fireAt": 4000000000}])"},
     {"a title as a number", "notifications.json", R"([{"id": 1, "title": 5, "fireAt": 4000000000}])"},
+    {"an icon as a number", "notifications.json", R"([{"id": 1, "smallIcon": 5, "fireAt": 4000000000}])"},
+    {"a channel as a list", "notifications.json", R"([{"id": 1, "channelId": [], "fireAt": 4000000000}])"},
+    {"a colour that is none", "notifications.json", R"([{"id": 1, "smallIconColor": "#12", "fireAt": 4000000000}])"},
+    {"a colour as a number", "notifications.json", R"([{"id": 1, "smallIconColor": 7, "fireAt": 4000000000}])"},
 };
 
 // Each damaged file is kept byte for byte beside the new one, a warning names it, the service starts with its

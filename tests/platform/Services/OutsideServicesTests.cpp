@@ -292,4 +292,36 @@ TEST_F(OutsideServicesTest, TheNotificationScheduleOutlivesTheAppUntilItsTimeHas
     EXPECT_TRUE(Notifications::Get().pending().empty());
 }
 
+// What the device shows of a notification lasts with it, and a schedule written before notifications had icons, a
+// colour and a channel still loads, with the app's own icons, white and no channel.
+TEST_F(OutsideServicesTest, ANotificationKeepsItsIconsColourAndChannelAndAnOlderScheduleStillLoads) {
+    const auto start = std::chrono::sys_seconds(std::chrono::hours(1000));
+    config.startedAt = start;
+    Restart();
+    const Notifications::Notification full{.id = 1,
+                                           .title = "Soon",
+                                           .text = "Come back",
+                                           .smallIcon = "bag",
+                                           .largeIcon = "store",
+                                           .smallIconColor = Color::Hex(0x3366CC, 0.8f),
+                                           .channelId = "reminders",
+                                           .fireAt = start + 2h};
+    Notifications::Get().Schedule(full);
+    EXPECT_EQ(CountLogged("Notification 1 is set on the channel \"reminders\", which is not registered"), 1);
+    Notifications::Get().RegisterChannel({.id = "reminders", .name = "Reminders"});
+    Notifications::Get().Schedule(full);
+    EXPECT_EQ(CountLogged("which is not registered"), 1);
+    Restart();
+    EXPECT_EQ(Notifications::Get().Find(1), full);
+
+    Stop();
+    std::ofstream(config.saveDir / "notifications.json")
+        << R"([{"id": 4, "title": "Old", "text": "From before", "fireAt": )" << (start + 5h).time_since_epoch().count()
+        << "}]";
+    Restart();
+    EXPECT_EQ(Notifications::Get().Find(4),
+              (Notifications::Notification{.id = 4, .title = "Old", .text = "From before", .fireAt = start + 5h}));
+    EXPECT_EQ(CountLogged("is damaged"), 0);
+}
+
 }

@@ -1,4 +1,5 @@
 #include "Rendering/Screen.h"
+#include "UI/Canvases.h"
 #include "UI/UITween.h"
 #include "UITest.h"
 
@@ -20,6 +21,28 @@ TEST_F(RectTransformTest, AnchorsFollowTheScreenEvenWhileInactive) {
 
     canvas->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(1);
     EXPECT_THAT(At("")->size(), IsAt(864, 1920));
+}
+
+TEST_F(RectTransformTest, ACanvasThatFollowsTheInterfaceTakesItsScaleAndKeepsTheLastOneBetweenScenes) {
+    SceneObject* overlay =
+        Spawn(R"({"components": {"Canvas": {"sortingOrder": 100}, "CanvasScaler": {"followInterface": true}},
+        "children": [{"name": "Strip", "components": {"RectTransform": {"anchor": "StretchBottom", "size": [0, 150]}}}]})");
+    RectTransform* strip = overlay->transform()->Find("Strip")->GetComponent<RectTransform>();
+    Screen::Resize({1200, 700});
+    EXPECT_THAT(strip->screenRect(), Covers(0, 0, 1200, 150 * 1200 / 1080.0f)) << "its own scale until there is one";
+
+    MakeCanvas("");
+    auto* ui = canvas->GetComponent<Canvas>();
+    App::Get<Canvases>().SetInterface(*ui);
+    EXPECT_THAT(strip->screenRect(), Covers(0, 0, 1200, 150 * 1200 / 1080.0f));
+    canvas->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(1);
+    EXPECT_THAT(strip->screenRect(), Covers(0, 0, 1200, 150 * 700 / 1920.0f));
+    EXPECT_FLOAT_EQ(overlay->GetComponent<Canvas>()->scaleFactor(), ui->scaleFactor());
+
+    canvas->Destroy();
+    Step();
+    Screen::Resize({1200, 800});
+    EXPECT_THAT(strip->screenRect(), Covers(0, 0, 1200, 150 * 700 / 1920.0f));
 }
 
 TEST_F(RectTransformTest, AnchoredPositionAndTransformStayInStep) {

@@ -6,6 +6,7 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySpot.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Storages/LimitedProductStorage.h"
 #include "KorvaltCore.IdleArcade/Misc/PaySectionState.h"
+#include "KorvaltCore.IdleArcade/Models/InteractorCharacterModel.h"
 #include "StoreTest.h"
 
 namespace GameCore::GameScene {
@@ -39,6 +40,19 @@ protected:
     ExhibitionSlotUnitView* lamp() const { return tier("LivingRoom", "Lamps", 0)->slots().front(); }
     int carriedBy(const AssistantCharacterView* assistant) const {
         return Resolve<InteractorCharactersCollection>()->GetModel(assistant)->productsCarriersController->CountAll();
+    }
+    /// A hired assistant that reaches the storage's spot while it may take nothing ("Test" blocks it), so that its
+    /// stop there starts nothing.
+    Ref<AssistantCharacterView> ParkOnTheStoragesSpot() {
+        BootStore();
+        Buy(Find<UnitView>("Rooms/LivingRoom/Exhibitions/Lamps"));
+        EXPECT_TRUE(RunUntil([&] { return lamp()->isActive && storage()->Has(); }, 10s));
+        Hire();
+        Ref<AssistantCharacterView> assistant = hiring().assistants().front();
+        Resolve<InteractorCharactersCollection>()->GetModel(assistant)->BlockInteractions("Test");
+        EXPECT_TRUE(
+            RunUntil([&] { return !assistant->isMoving() && assistant->pathAgent()->reachedDestination(); }, 20s));
+        return assistant;
     }
     void Hire() {
         hireSection().Pay(hireSection().leftToPay());
@@ -124,6 +138,30 @@ TEST_F(AssistantsTest, AnAssistantTakesOnlyItsRoomsCratesThoughAnotherRoomsPalle
         40s));
     RunFor(2s);
     EXPECT_FALSE(tookStrayCrate || hands.IsCarryingProduct(bedroomCrate));
+}
+
+// An assistant that stands on its storage's spot with nothing under way, while crates lie ready, would only walk on the
+// spot, which starts nothing: it steps off and walks onto the spot again.
+TEST_F(AssistantsTest, AnAssistantStandingOnItsStoragesSpotWithNothingUnderWayStillTakesTheCrates) {
+    const Ref<AssistantCharacterView> assistant = ParkOnTheStoragesSpot();
+    RunFor(0.5s);
+    ASSERT_EQ(carriedBy(assistant), 0);
+    ASSERT_TRUE(storage()->Has());
+    Resolve<InteractorCharactersCollection>()->GetModel(assistant)->UnblockInteractions("Test");
+    EXPECT_TRUE(RunUntil([&] { return carriedBy(assistant) > 0; }, 10s));
+}
+
+// Back on the spot after its step off, one whose storage fills slowly waits there for the fill, which stepping off
+// again would cut short every time.
+TEST_F(AssistantsTest, AnAssistantOnAStorageThatFillsSlowlyWaitsOnTheSpotForItsCrate) {
+    const Ref<AssistantCharacterView> assistant = ParkOnTheStoragesSpot();
+    InteractItem& pallet = *storage()->interactItem();
+    pallet.SetInstant(false);
+    pallet.SetContinued(false);
+    pallet.SetRepeatable(true);
+    pallet.SetInteractTimeout(2.5f);
+    Resolve<InteractorCharactersCollection>()->GetModel(assistant)->UnblockInteractions("Test");
+    EXPECT_TRUE(RunUntil([&] { return carriedBy(assistant) > 0; }, 30s));
 }
 
 TEST_F(AssistantsTest, AnAssistantBoundForASlotWhoseTierIsSwappedWaitsForTheSwapAndFillsTheNewTier) {

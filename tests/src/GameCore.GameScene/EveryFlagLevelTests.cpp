@@ -94,8 +94,10 @@ class FlagsLevelInstaller final : public Installer {
         BindDefault<ScriptedRvRunner>(container);
         BindDefault<SprintRunner>(container);
         BindDefault<FinishWinsController>(container);
-        // The store has no seasons, so it leaves the season display's builder to the level that has them.
+        // The store has no seasons and no bonus levels, so it leaves the season display's builder and the level's
+        // end windows, through which a bonus level ends, to the level that has them.
         BindDefault<StepProgressDisplayBuilder<SeasonsProgressDisplay>>(container);
+        BindDefault<LevelEndWindowController>(container);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "GameCore.GameScene/Controllers/ExhibitionContext/ExhibitionSlotsFillingController.h"
 #include "KorvaltCore.Game/API/ICheatPanelGUI.h"
 #include "Rendering/ShapeRenderer.h"
+#include "Rendering/SpriteRenderer.h"
 #include "Rendering/WorldText.h"
 #include "StoreTest.h"
 #include "TestSupport/Gestures.h"
@@ -63,12 +64,16 @@ TEST_F(SceneInstallerTest, CheatsHideTheFlatShapesAndTheWorldTextsAndBringThemBa
     };
     const auto shapes = Scenes::Get().FindComponents<ShapeRenderer>(true);
     const auto texts = Scenes::Get().FindComponents<WorldText>(true);
+    const auto sprites = Scenes::Get().FindComponents<SpriteRenderer>(true);
     ASSERT_FALSE(shapes.empty());
     ASSERT_FALSE(texts.empty());
+    ASSERT_FALSE(sprites.empty());
+    const auto spritesEnabled = enabled(sprites);
 
     press("Shapes: On");
     EXPECT_EQ(enabled(shapes), 0);
     EXPECT_EQ(enabled(texts), std::ssize(texts));
+    EXPECT_EQ(enabled(sprites), spritesEnabled) << "sprites are no vector shapes";
     press("World texts: On");
     EXPECT_EQ(enabled(texts), 0);
     press("Shapes: Off");

@@ -31,7 +31,14 @@ protected:
         RebootStore();
     }
 
-    Room* room(std::string_view id) const { return Find<Room>(fmt::format("Rooms/{}", id)); }
+    Room* room(std::string_view id) const {
+        for (Room* each : *Resolve<RoomsList>()) {
+            if (each->id() == id) {
+                return each;
+            }
+        }
+        return nullptr;
+    }
     ExhibitionUnitView* exhibition(std::string_view roomId, int index) const {
         return (*room(roomId)->GetComponent<GCRoomFacade>()->exhibitions())[index];
     }
@@ -43,7 +50,7 @@ protected:
             ->valueConfig.CalculateToInt(level);
     }
     ProductStorageUnitView* bedroomStorage() const {
-        return Find<ProductStorageUnitView>("Storages/BedroomRow/Storage0");
+        return Find<ProductStorageUnitView>("Sector1/Storages/BedroomRow/Storage0");
     }
 
     /// Buys the exhibition if it is not open yet, then the slots of its first tier from `from` on.
@@ -72,7 +79,7 @@ TEST_F(ShippedStoreTest, EightOpenSlotsOpenTheNextRoomWhoseOwnCratesFillItsSlots
     EXPECT_EQ(state(bedroom), PaySectionState::Locked);
     EXPECT_EQ(state(room("Office")), PaySectionState::Locked);
     EXPECT_FALSE(bedroom->workSection()->sceneObject()->activeSelf()) << "its furniture waits until it is bought";
-    EXPECT_FALSE(Find<AssistantsHireSpotView>("Rooms/LivingRoom/HireSpot")->sceneObject()->activeSelf());
+    EXPECT_FALSE(Find<AssistantsHireSpotView>("Sector1/LivingRoom/HireSpot")->sceneObject()->activeSelf());
 
     // Two slots of the first exhibition are open from the start: six more make eight, the last one on the second stand.
     OpenSlots(exhibition("LivingRoom", 0), 2);
@@ -81,7 +88,7 @@ TEST_F(ShippedStoreTest, EightOpenSlotsOpenTheNextRoomWhoseOwnCratesFillItsSlots
     EXPECT_EQ(state(room("Office")), PaySectionState::Locked);
     EXPECT_EQ(bedroom->paySection()->price(), PriceAt("Rooms", 1));
     ASSERT_TRUE(RunUntil(
-        [&] { return Find<AssistantsHireSpotView>("Rooms/LivingRoom/HireSpot")->sceneObject()->activeSelf(); }, 10s))
+        [&] { return Find<AssistantsHireSpotView>("Sector1/LivingRoom/HireSpot")->sceneObject()->activeSelf(); }, 10s))
         << "two open exhibitions bring the living room's hire spot";
 
     Buy(bedroom);
@@ -142,7 +149,7 @@ TEST_F(ShippedStoreTest, EightOpenSlotsOpenTheNextRoomWhoseOwnCratesFillItsSlots
     EXPECT_EQ(state(room("Office")), PaySectionState::Locked) << "four bedroom slots are not yet eight";
 
     // Four on the second stand make eight: the office opens, and two open stands bring the bedroom's hire spot.
-    auto* hireSpot = Find<AssistantsHireSpotView>("Rooms/Bedroom/Work/HireSpot");
+    auto* hireSpot = Find<AssistantsHireSpotView>("Sector1/Bedroom/Work/HireSpot");
     EXPECT_FALSE(hireSpot->sceneObject()->activeSelf());
     OpenSlots(corner);
     ASSERT_TRUE(RunUntil([&] { return state(room("Office")) == PaySectionState::Unlocked; }, 30s));

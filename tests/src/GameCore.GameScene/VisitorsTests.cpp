@@ -184,9 +184,9 @@ TEST_F(VisitorsTest, AVisitorTakenOffItsWayToASlotGivesTheSlotBackToOthers) {
     }
 }
 
-// Two visitors who see the one item on show at the same moment both go to choose it. The one who loses it used to
-// stand where it had stopped until another item was put out, however long that took.
-TEST_F(VisitorsTest, AVisitorWhoseItemIsTakenFirstStrollsOnAndLeavesWhenNoOtherComes) {
+// Two visitors who see the one item on show at the same moment both go to choose it. The one who loses it stands where
+// it stopped, asking again and again, until another item is put out, however long that takes.
+TEST_F(VisitorsTest, AVisitorWhoseItemIsTakenFirstWaitsForTheNextOneHoweverLongItTakes) {
     Open();
     Fill(slot(0, 0));
     ExhibitionSlotUnitModel* sofa = slot(0, 0)->model.get();
@@ -196,9 +196,15 @@ TEST_F(VisitorsTest, AVisitorWhoseItemIsTakenFirstStrollsOnAndLeavesWhenNoOtherC
     ASSERT_TRUE(RunUntil([&] { return PackOf(first) || PackOf(second); }, 20s));
     const VisitorPtr loser = PackOf(first) ? second : first;
 
-    // It waits a while for another item, then strolls on, finds nothing and goes.
-    ASSERT_TRUE(RunUntil([&] { return !ShownPopUps(GCStr::NothingToBuy).empty(); }, 40s));
-    EXPECT_TRUE(RunUntil([&] { return !visitors()->Has(loser); }, 30s));
+    // Nothing is put out for a long while: it neither gives up nor leaves.
+    RunFor(60s);
+    EXPECT_TRUE(visitors()->Has(loser));
+    EXPECT_TRUE(ShownPopUps(GCStr::NothingToBuy).empty());
+    EXPECT_FALSE(PackOf(loser));
+
+    // The next item on show is its.
+    Fill(slot(0, 0));
+    EXPECT_TRUE(RunUntil([&] { return PackOf(loser) != nullptr; }, 20s));
 }
 
 TEST_F(VisitorsTest, AnItemPackedAsTheTierIsSwappedLeavesTheNewTiersSlotReadyForACrate) {
@@ -336,6 +342,55 @@ TEST_F(VisitorsTest, StrollPointsGoRoundAndAreNeverTakenTwice) {
     held.back()->visitorModel = nullptr;
     visitor->view->transform()->SetPosition(held.back()->position);
     EXPECT_EQ(provider.GetPointAndOccupy(visitor), held.back());
+}
+
+TEST_F(VisitorsTest, AVisitorLooksFromItsPointToTheNearestFilledOpenSlotElseTheNearestOpenOne) {
+    Open();
+    Buy(slot(0, 1));
+    ASSERT_TRUE(RunUntil([&] { return slot(0, 1)->isActive; }, 5s));
+    VisitorStrollingPointProvider& provider = *Resolve<VisitorStrollingPointProvider>();
+    const VisitorPtr visitor = Stranger();
+    // The slots of every tier count, the hidden ones too: they share their places' opening and filling.
+    std::vector<ExhibitionSlotUnitView*> slots;
+    for (const ExhibitionStage* tier : *Ref(Find<ExhibitionStages>(Stages))) {
+        std::ranges::copy(tier->slots(), std::back_inserter(slots));
+    }
+    const auto nearest = [&](Vector3 from, bool filledOnly) {
+        ExhibitionSlotUnitView* best = nullptr;
+        for (ExhibitionSlotUnitView* each : slots) {
+            const float distance = glm::distance(each->transform()->position(), from);
+            if (each->isActive && (!filledOnly || each->model->IsFilled()) &&
+                (!best || distance < glm::distance(best->transform()->position(), from))) {
+                best = each;
+            }
+        }
+        return best;
+    };
+    const auto lookOfNextPoint = [&] {
+        VisitorStrollingPointProvider::StrollPoint* point = provider.GetPointAndOccupy(visitor);
+        point->visitorModel = nullptr;
+        return std::pair{point->position, point->lookDirection};
+    };
+    const auto towards = [](Vector3 from, const ExhibitionSlotUnitView* slot) {
+        return glm::normalize(slot->transform()->position() - from);
+    };
+
+    // Nothing on show: the nearest open slot.
+    for (int i = 0; i < 6; ++i) {
+        const auto [position, look] = lookOfNextPoint();
+        EXPECT_THAT(look, IsNear(towards(position, nearest(position, false)), 1e-4f));
+    }
+    // One on show: the nearest of its places, though an empty one is nearer to some points.
+    Fill(slot(0, 1));
+    bool passedANearerSlot = false;
+    for (int i = 0; i < 6; ++i) {
+        const auto [position, look] = lookOfNextPoint();
+        ExhibitionSlotUnitView* filled = nearest(position, true);
+        ASSERT_NE(filled, nullptr);
+        passedANearerSlot |= nearest(position, false) != filled;
+        EXPECT_THAT(look, IsNear(towards(position, filled), 1e-4f));
+    }
+    EXPECT_TRUE(passedANearerSlot);
 }
 
 TEST_F(VisitorsTest, AVisitorWaitsForAFreePointAndWithNothingToBuyLeavesUnderABubble) {

@@ -1,15 +1,15 @@
 #include "GameCore.GameScene/Module.h"
 #include "GameCore.GameScene/States/GameSceneStateMachine.h"
 #include "KorvaltCore.Game/Configs/BoosterDataConfig.h"
+#include "KorvaltCore.Game/Controllers/LevelEndWindowController.h"
 #include "KorvaltCore.Game/Factories/UIWindowFactory.h"
 #include "KorvaltCore.Game/LevelSystem/LevelsCollections.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIWindow.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "LevelSupport/LevelTest.h"
 #include "Rendering/Screen.h"
 #include "Services/Advertising.h"
-#include "UI/Button.h"
-#include "UI/RectTransform.h"
-#include "UI/Text.h"
+#include "TestSupport/InterfaceChecks.h"
 
 namespace GameCore::GameScene {
 namespace {
@@ -24,16 +24,26 @@ void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.name;
 }
 
+/// The level's end windows, through which a bonus level ends; the store itself has no bonus levels.
+class EndWindowsInstaller final : public Installer {
+    void InstallBindings() override { BindDefault<LevelEndWindowController>(container); }
+};
+
+CONTENT_TYPE(EndWindowsInstaller);
+
 /// Every window of the settings, opened on a small phone, on a tall one with a notch and a home bar, and on a tablet,
 /// with the banner up. Set SHOWROOM_SHOTS to a folder to keep the pictures.
 class WindowShapesTest : public LevelTest, public testing::WithParamInterface<Shape> {
 protected:
     WindowShapesTest() : LevelTest({"src/GameCore.GameScene/content"}) {
-        WriteContent("BonusLevels", R"({"type": "SimpleStoryLevelsCollection", "_levelsRef": ["FixtureLevel"]})");
+        WriteContent("WindowsLevel", R"({"template": "FixtureLevel", "components": {"EndWindowsInstaller": {}}})");
+        WriteContent("WindowsLevels", R"({"type": "SimpleStoryLevelsCollection", "_levelsRef": ["WindowsLevel"]})");
+        WriteContent("BonusLevels", R"({"type": "SimpleStoryLevelsCollection", "_levelsRef": ["WindowsLevel"]})");
         WriteContent("Boosters/Speed", R"({"type": "BoosterDataConfig", "id": "Speed", "label": "Sprint",
             "description": "Run faster for a while.", "earnAmount": 2})");
         // Every window that a flag brings.
         configure = [](GameCoreSettings& settings) {
+            settings.levels.storyLevelsCollection = Resources::Load<SimpleStoryLevelsCollection>("WindowsLevels");
             settings.bonusLevels.enable = BoolPlatformDecoupledConfig(true);
             settings.bonusLevels.collection = Resources::Load<SimpleStoryLevelsCollection>("BonusLevels");
             settings.boosters.enable = BoolPlatformDecoupledConfig(true);
@@ -53,23 +63,12 @@ protected:
         Step(2);
         ASSERT_TRUE(ads.isBannerShown());
     }
-
-    /// The lowest that the interface may reach: the top of the banner, or of the home bar below the safe area.
-    static float Floor() {
-        float floor = Screen::safeArea().min().y;
-        for (RectTransform* strip : Scenes::Get().FindComponents<RectTransform>()) {
-            if (strip->name() == "Banner" && strip->sceneObject()->activeInHierarchy()) {
-                floor = std::max(floor, strip->screenRect().max().y);
-            }
-        }
-        return floor;
-    }
 };
 
 TEST_P(WindowShapesTest, EveryWindowKeepsItsPanelWordsAndButtonsOnScreenClearOfTheNotchAndTheBanner) {
-    const float floor = Floor();
-    ASSERT_GT(floor, 0) << "the banner is up";
-    const Rect safe = Screen::safeArea();
+    // Clear of the notch and the home bar, and of the banner.
+    ASSERT_GT(InterfaceChecks::BannerTop(), 0) << "the banner is up";
+    const Rect area = InterfaceChecks::InterfaceArea();
     for (const auto& ref : GameCoreSettings::def()->uiWindows.templateRefs) {
         SCOPED_TRACE(ref.id);
         Ref<UIWindow> shown;
@@ -81,22 +80,7 @@ TEST_P(WindowShapesTest, EveryWindowKeepsItsPanelWordsAndButtonsOnScreenClearOfT
         RunFor(2.5s); // shown, and the late buttons have come in
         Screenshot(fmt::format("{}{}", ref.id, GetParam().name));
 
-        int checked = 0;
-        for (RectTransform* element : shown->GetComponentsInChildren<RectTransform>()) {
-            const bool words = element->GetComponent<Text>() && !element->GetComponent<Text>()->text().empty();
-            const bool panel = element->name() == "Panel";
-            if (!element->sceneObject()->activeInHierarchy() ||
-                (!words && !panel && !element->GetComponent<Button>())) {
-                continue;
-            }
-            const Rect rect = element->screenRect();
-            ++checked;
-            EXPECT_GE(rect.min().x, safe.min().x - 0.5f) << element->name();
-            EXPECT_LE(rect.max().x, safe.max().x + 0.5f) << element->name();
-            EXPECT_LE(rect.max().y, safe.max().y + 0.5f) << element->name() << " under the notch";
-            EXPECT_GE(rect.min().y, floor - 0.5f) << element->name() << " behind the banner";
-        }
-        EXPECT_GT(checked, 0);
+        InterfaceChecks::ExpectInside(*shown, area);
         if (shown) {
             shown->Hide();
         }
@@ -112,7 +96,8 @@ TEST_P(WindowShapesTest, EveryWindowKeepsItsPanelWordsAndButtonsOnScreenClearOfT
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapesTest,
                          testing::Values(Shape{"SmallPhone", {540, 960}},
                                          Shape{"TallPhone", {1080, 2400}, Rect{{0, 70}, {1080, 2230}}},
-                                         Shape{"Tablet", {1536, 2048}}),
+                                         Shape{"Tablet", {1536, 2048}}, Shape{"WideWindow", {1200, 700}},
+                                         Shape{"LowWideWindow", {960, 540}}),
                          [](const auto& shape) { return shape.param.name; });
 
 }

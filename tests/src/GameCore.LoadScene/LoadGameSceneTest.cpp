@@ -1,6 +1,7 @@
 #include "GameCore.LoadScene/LoadGameScene.h"
 
 #include "Content/SceneLoading.h"
+#include "Host/HeadlessHost.h"
 #include "KorvaltCore.Game/Views/UI/TransitionOverlays/TransitionOverlayManager.h"
 #include "LevelSupport/LevelTest.h"
 #include "Rendering/Screen.h"
@@ -26,7 +27,11 @@ protected:
 };
 
 TEST_F(LoadGameSceneTest, TheBarFollowsTheLoadAndJumpsToItsMarksThenTheLoaderFadesAndGoes) {
+    const double loaderUpAt = Time::timeAsDouble();
     std::vector<float> shown;
+    std::vector<double> shownAt;
+    double gameSceneAt = -1;
+    double fadeStartAt = -1;
     bool gameSceneActiveWhileShown = false;
     bool coverSeen = false;
     bool coverShownThroughTheLoader = false;
@@ -34,6 +39,13 @@ TEST_F(LoadGameSceneTest, TheBarFollowsTheLoadAndJumpsToItsMarksThenTheLoaderFad
         Step();
         if (bar && (shown.empty() || shown.back() != bar->value())) {
             shown.push_back(bar->value());
+            shownAt.push_back(Time::timeAsDouble());
+        }
+        if (gameSceneAt < 0 && Scenes::Get().Find(KCStr::GameScene)) {
+            gameSceneAt = Time::timeAsDouble();
+        }
+        if (fadeStartAt < 0 && loader && loader->GetComponent<CanvasGroup>()->alpha < 1) {
+            fadeStartAt = Time::timeAsDouble();
         }
         const auto* covers = Scenes::Get().FindComponent<TransitionOverlayManager>();
         if (const TransitionOverlay* cover = covers ? covers->overlay() : nullptr; cover && loader) {
@@ -56,6 +68,18 @@ TEST_F(LoadGameSceneTest, TheBarFollowsTheLoadAndJumpsToItsMarksThenTheLoaderFad
     for (const float value : shown) {
         EXPECT_TRUE(value < 0.9f || value == 0.9f || value == 1) << value << " lies between the marks";
     }
+
+    // A pause of 0.1 s comes before the load and another before the bar jumps to its held mark, so the bar reaches
+    // it no sooner than 0.2 s after the loader is up, though the file is read within a frame; the fade takes 0.3 s.
+    const double frame = HeadlessHost::FrameSeconds;
+    const auto held = std::ranges::find(shown, 0.9f);
+    ASSERT_NE(held, shown.end());
+    const double heldAt = shownAt[held - shown.begin()];
+    EXPECT_GE(heldAt - loaderUpAt, 0.2 - frame);
+    EXPECT_LT(heldAt - loaderUpAt, 0.2 + 4 * frame) << "the pauses are short";
+    EXPECT_GE(gameSceneAt, heldAt);
+    ASSERT_GE(fadeStartAt, 0);
+    EXPECT_NEAR(Time::timeAsDouble() - fadeStartAt, 0.3, 2 * frame);
 }
 
 TEST_F(LoadGameSceneTest, TheStoreIsThereSoonAfterItsLevelIsReady) {

@@ -29,8 +29,21 @@ private:
     TheSignalBool _onActivityChange;
 };
 
+/// A click sound that notes how many runs the booster had when it played.
+class NotingClickSound final : public Implements<Service, IButtonUiClickSfxPlayer> {
+public:
+    void Inject(Injector& inject) override { inject(runner); }
+    void Play() override { runsWhenPlayed.push_back(runner->strengths.size()); }
+
+    Ref<CountingRunner> runner;
+    std::vector<size_t> runsWhenPlayed;
+};
+
 class BoosterRunnerInstaller final : public Installer {
-    void InstallBindings() override { BindDefault<CountingRunner>(container); }
+    void InstallBindings() override {
+        BindDefault<CountingRunner>(container);
+        BindDefault<NotingClickSound>(container);
+    }
 };
 
 CONTENT_TYPE(BoosterRunnerInstaller);
@@ -99,7 +112,7 @@ TEST_F(BoostersTest, TheRunButtonShowsTheAmountAndTakesTapsOnlyWhileTheBoosterCa
     Start();
     auto* button = AddButton();
     const auto label = [&] { return button->GetComponentInChildren<Text>()->text(); };
-    EXPECT_EQ(label(), "1");
+    EXPECT_EQ(label(), "x1");
     runner().SetAvailable(false);
     EXPECT_FALSE(button->btn()->interactable);
     runner().SetAvailable(true);
@@ -107,7 +120,8 @@ TEST_F(BoostersTest, TheRunButtonShowsTheAmountAndTakesTapsOnlyWhileTheBoosterCa
 
     ASSERT_TRUE(Gestures::Tap(button));
     EXPECT_EQ(runner().strengths.size(), 1);
-    EXPECT_EQ(label(), "0");
+    EXPECT_THAT(Resolve<NotingClickSound>()->runsWhenPlayed, testing::ElementsAre(1)); // after the run
+    EXPECT_EQ(label(), "x0");
     EXPECT_FALSE(button->btn()->interactable);
 }
 

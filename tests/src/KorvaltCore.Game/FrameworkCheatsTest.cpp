@@ -1,5 +1,6 @@
 #include "DebugUI/DebugGui.h"
 #include "KorvaltCore.Game/API/ICheatPanelGUI.h"
+#include "KorvaltCore.Game/API/IDebugLogConsole.h"
 #include "KorvaltCore.Game/Controllers/AbTestController.h"
 #include "KorvaltCore.Game/Models/PlayerSoftCurrencyCollectModel.h"
 #include "KorvaltCore.Game/RemoteConfig/ConfigProperties.h"
@@ -31,6 +32,13 @@ public:
     std::string GetConfigValue(std::string_view, std::string defaultValue) const override { return defaultValue; }
 };
 
+/// A console that takes commands and runs none.
+class QuietConsole final : public Implements<Service, IDebugLogConsole> {
+public:
+    void AddCommand(const std::string&, const std::string&, ConsoleCommand) override {}
+    void RemoveCommand(const std::string&) override {}
+};
+
 /// A test of three layouts, which keeps what it was told to do.
 class LayoutTest final : public AbTestController {
 public:
@@ -42,6 +50,7 @@ public:
     void SetDefault() override { done += 'D'; }
     void EnableAll() override { done += 'A'; }
     std::vector<std::string> GetVariants() override { return {"Narrow", "Wide", "Tall"}; }
+    const IDebugLogConsole* console() const { return debugLogConsole.get(); }
 
     std::string done;
 };
@@ -104,7 +113,9 @@ TEST_F(FrameworkCheatsTest, AnAbTestTakesTheServicesVariantAndEachChoiceOnThePan
     GameCoreSettings::def()->remoteConfigs.configs = {{.gameKey = "layout", .serviceKey = "ab_layout"}};
     container().Bind<ServiceSaysOne>().AsInterfaces();
     container().Bind<RemoteConfigsAdaptController>().AsSelf();
+    container().Bind<QuietConsole>().AsInterfaces();
     const auto test = container().Create<LayoutTest>();
+    EXPECT_EQ(test->console(), container().Resolve<IDebugLogConsole>());
     EXPECT_EQ(test->variant, 1);
     EXPECT_EQ(CountLogged("<color=#FF427C>[ABTest] layout</color> Variant: Wide (1)"), 1);
 

@@ -247,6 +247,15 @@ TEST_F(LevelWindowsTest, TheEarnButtonAddsBoostersOnlyForAWatchedVideo) {
     EXPECT_EQ(dialog->txtDescription()->text(), "Run faster for a while.");
     EXPECT_EQ(dialog->txtAmount()->text(), "x2");
 
+    // A video that cannot run changes nothing: the button that was tapped stays off.
+    videos().ready = false;
+    ASSERT_TRUE(Gestures::Tap(dialog->rvOfferPanel()->btnRV()));
+    EXPECT_FALSE(dialog->rvOfferPanel()->btnRV()->interactable);
+    RunFor(1s);
+    EXPECT_EQ(Window<EarnBoosterDialog>(), dialog);
+    dialog->rvOfferPanel()->SetInteractableRVButton(true);
+    videos().ready = true;
+
     ASSERT_TRUE(Gestures::Tap(dialog->rvOfferPanel()->btnRV()));
     EXPECT_THAT(videos().placements, testing::ElementsAre("booster_Speed"));
     videos().Close(false);
@@ -257,9 +266,36 @@ TEST_F(LevelWindowsTest, TheEarnButtonAddsBoostersOnlyForAWatchedVideo) {
     videos().Close(true);
     EXPECT_EQ(Resolve<BoostersController>()->GetAmount("Speed"), 2);
     EXPECT_THAT(earned, testing::ElementsAre("Speed"));
-    EXPECT_EQ(element->GetComponentInChildren<Text>()->text(), "2");
+    EXPECT_EQ(element->GetComponentInChildren<Text>()->text(), "x2");
     RunFor(2s);
     EXPECT_FALSE(Window<EarnBoosterDialog>());
+}
+
+TEST_F(LevelWindowsTest, TheBoosterOfferComesInOnlyAfterTheDialogHasSprungOpen) {
+    StartAt(0);
+    Resolve<BoostersController>()->Earn("Speed");
+    ASSERT_TRUE(RunUntil([this] { return Window<EarnBoosterDialog>(); }));
+    Transform* watch = Window<EarnBoosterDialog>()->rvOfferPanel()->btnRV()->transform();
+    RunFor(0.4s); // the dialog springs open over 0.5 s
+    EXPECT_EQ(watch->localScale().x, 0);
+    RunFor(0.5s);
+    EXPECT_GT(watch->localScale().x, 0.9f);
+}
+
+TEST_F(LevelWindowsTest, TheBonusLevelDialogShowsThePictureOfItsLevel) {
+    WriteContent("BonusLevelWithPictures", R"({"template": "Templates/UI/Windows/BonusLevel", "components": {
+        "BasicBonusLevelWindow": {"_splashSprites": ["Icons/Money", "Icons/Star"]}}})");
+    const auto base = configure;
+    configure = [base](GameCoreSettings& settings) {
+        base(settings);
+        settings.uiWindows.templateRefs.insert(settings.uiWindows.templateRefs.begin(),
+                                               {"BonusLevel", AssetReference("BonusLevelWithPictures")});
+    };
+    StartAt(1);
+    auto* window = Window<BasicBonusLevelWindow>();
+    ASSERT_TRUE(window);
+    const auto* splash = window->sceneObject()->transform()->Find("Panel/Splash")->GetComponent<Image>();
+    EXPECT_EQ(splash->sprite.get(), Resources::Load<Sprite>("Icons/Money"));
 }
 
 TEST_F(LevelWindowsTest, AFailedLevelOffersASkipForAVideoAndTakesTapsOnlyAfterItsWait) {
@@ -280,6 +316,26 @@ TEST_F(LevelWindowsTest, AFailedLevelOffersASkipForAVideoAndTakesTapsOnlyAfterIt
     videos().Close(true);
     ASSERT_TRUE(RunUntilReloaded());
     EXPECT_EQ(LevelManager::instance().levelNumSaveProperty.value(), 1);
+}
+
+TEST_F(LevelWindowsTest, AVideoClosedEarlyLeavesTheFailScreenAsItIsWithOnlyItsWayOn) {
+    StartAt(0);
+    level()->Fail();
+    ASSERT_TRUE(RunUntil([this] { return Window<LevelFailWindow>() && Window<LevelFailWindow>()->shown(); }));
+    auto* window = Window<LevelFailWindow>();
+    int taps = 0;
+    window->onClick.On(this, [&] { ++taps; });
+    RunFor(2.5s);
+    ASSERT_TRUE(Gestures::Tap(window->rvOfferPanel()->btnRV()));
+    videos().Close(false);
+    RunFor(1s);
+    EXPECT_EQ(Window<LevelFailWindow>(), window);
+    EXPECT_FALSE(window->rvOfferPanel()->btnRV()->interactable) << "one video per offer";
+    (void)Gestures::Tap(window->rvOfferPanel()->btnRV());
+    EXPECT_EQ(videos().placements.size(), 1);
+    EXPECT_EQ(LevelManager::instance().levelNumSaveProperty.value(), 0);
+    ASSERT_TRUE(Gestures::Tap(window->rvOfferPanel()->btnNoThanks()));
+    EXPECT_EQ(taps, 1);
 }
 
 }
@@ -332,7 +388,11 @@ TEST_F(ReviveTest, TheCountdownGivesUpOnceWhenItRunsOut) {
     StartAt(2);
     ReviveWindow* window = OpenWindow();
     ASSERT_TRUE(window);
-    RunFor(2.5s);
+    RunFor(1s);
+    videos().ready = false; // a video that cannot run leaves the countdown going
+    ASSERT_TRUE(Gestures::Tap(window->rvOfferPanel()->btnRV()));
+    EXPECT_FALSE(window->rvOfferPanel()->btnRV()->interactable);
+    RunFor(1.5s);
     EXPECT_EQ(cancels, 0);
     EXPECT_NE(window->txtTimer()->text(), "3.0");
     RunFor(1.5s);
@@ -363,6 +423,36 @@ TEST_F(ReviveTest, DecliningGivesUp) {
     RunFor(2s); // no-thanks comes in after the watch button, and a wait
     ASSERT_TRUE(Gestures::Tap(window->rvOfferPanel()->btnNoThanks()));
     EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(ReviveTest, AVideoClosedEarlyLeavesTheDarkFailScreenAsItIsWithOnlyItsWayOn) {
+    const auto base = configure;
+    configure = [base](GameCoreSettings& settings) {
+        base(settings);
+        settings.uiWindows.templateRefs.push_back(
+            {"LevelDarkFail", AssetReference("Templates/UI/Windows/LevelDarkFail")});
+    };
+    interval = 10; // no bonus level is prompted over the screen
+    StartAt(2);
+    Resolve<LevelEndWindowController>()->failWindowId = "LevelDarkFail";
+    hub().Get<KCSgnl::ReviveSignals::Apply>().On(this, [this] { ++applies; });
+    level()->Fail();
+    ASSERT_TRUE(RunUntil([this] { return Window<LevelDarkFailWindow>() && Window<LevelDarkFailWindow>()->shown(); }));
+    auto* window = Window<LevelDarkFailWindow>();
+    ASSERT_TRUE(window->videoOffered());
+    int taps = 0;
+    window->onClick.On(this, [&] { ++taps; });
+    RunFor(2.5s);
+    ASSERT_TRUE(Gestures::Tap(window->panel()->btnRV()));
+    videos().Close(false);
+    RunFor(1s);
+    EXPECT_EQ(Window<LevelDarkFailWindow>(), window);
+    EXPECT_EQ(applies, 0);
+    EXPECT_FALSE(window->panel()->btnRV()->interactable) << "one video per offer";
+    (void)Gestures::Tap(window->panel()->btnRV());
+    EXPECT_THAT(videos().placements, testing::ElementsAre("revive"));
+    ASSERT_TRUE(Gestures::Tap(window->panel()->btnNoThanks()));
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(ReviveTest, TheDarkFailScreenRevivesForAVideoOrSkipsForAnother) {

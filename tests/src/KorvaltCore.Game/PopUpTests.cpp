@@ -83,6 +83,21 @@ TEST_F(PopUpTest, PoolsGoByClassAndIdAndTakeAPopUpBackOnce) {
     container().Create<PopUpsController>();
 }
 
+TEST_F(PopUpTest, TemplatesCompareByIdOnlyWhereTheIdIsEnabled) {
+    // The plain "Zzz" has no id; one whose id is off is a second template without an id, whatever its id says.
+    WriteContent("ZzzHidden", R"({"template": "Zzz", "components": {"ZzzPopUpView": {"_id": "Hidden"}}})");
+    WriteContent("ZzzNamed",
+                 R"({"template": "Zzz", "components": {"ZzzPopUpView": {"_enableId": true, "_id": "Hidden"}}})");
+    ExpectError("PopUp template type duplicate.");
+    popUps->AddTemplates({Resources::Load<PopUpView>("ZzzHidden"), Resources::Load<PopUpView>("ZzzNamed")});
+    EXPECT_EQ(CountLogged("PopUp template type duplicate."), 1);
+
+    auto* named = popUps->SpawnForWorld<ZzzPopUpView>("Hidden");
+    ASSERT_NE(named, nullptr);
+    EXPECT_TRUE(named->IsIdEnabled());
+    EXPECT_FALSE(popUps->SpawnForWorld<ZzzPopUpView>()->IsIdEnabled());
+}
+
 TEST_F(PopUpTest, ANewAnimationEndsTheRunningOneWithoutCompleting) {
     auto* label = popUps->SpawnForUI<TextPopUpView>();
     label->FlyUpAnimation(100);
@@ -92,6 +107,19 @@ TEST_F(PopUpTest, ANewAnimationEndsTheRunningOneWithoutCompleting) {
     RunFor(1s);
     EXPECT_TRUE(label->sceneObject()->activeSelf());
     EXPECT_THAT(label->transform()->localScale(), IsAt(0, 0, 0));
+}
+
+TEST_F(PopUpTest, APooledLabelThatRoseOverTheWorldRisesOnTheScreenNextTime) {
+    auto* label = popUps->SpawnForWorld<TextPopUpView>();
+    label->FlyUpAnimation(100, {1, 0, 0}, {});
+    ASSERT_TRUE(RunUntil([&] { return !label->sceneObject()->activeSelf(); }, 1.2s));
+
+    ASSERT_EQ(popUps->SpawnForUI<TextPopUpView>(), label);
+    const float from = label->rectTransform()->anchoredPosition().y;
+    label->FlyUpAnimation(100);
+    RunFor(0.8s);
+    EXPECT_NEAR(label->rectTransform()->anchoredPosition().y, from + 100, 0.01f)
+        << "the anchor no longer pulls it back to the world point";
 }
 
 TEST_F(PopUpTest, MoneyFliesToWhereTheBalanceWasAndBumpsIt) {

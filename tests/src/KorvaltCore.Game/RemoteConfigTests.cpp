@@ -16,8 +16,8 @@ public:
     std::string GetConfigValue(std::string_view, std::string defaultValue) const override { return defaultValue; }
 };
 
-template <ConfigProperty::Source From>
-class Difficulty final : public TheConfigProperty<int> {
+template <ConfigPropertyBase::Source From>
+class Difficulty final : public ConfigProperty<int> {
     Source source() const override { return From; }
     std::string key() const override { return "difficulty"; }
     int defaultValue() const override { return 3; }
@@ -104,7 +104,7 @@ namespace {
 TEST_F(RemoteConfigTest, ANumberBeyondAnIntegerSaturatesWhenAskedForAndIsNoneWhenStored) {
     server.SetReply({200, R"({"far": 1e300, "near": -1e300, "fine": 12345678901})"});
     Boot();
-    auto* fetcher = Resolve<RemoteConfigFetcherEngineRC>();
+    auto* fetcher = Resolve<IRemoteConfigFetcher>();
     auto showAds = container().Create<ShowAdsRC>();
     bool fetched = false;
     showAds->onUpdated.On(this, [&] { fetched = true; });
@@ -123,26 +123,30 @@ TEST_F(RemoteConfigTest, ANumberBeyondAnIntegerSaturatesWhenAskedForAndIsNoneWhe
     EXPECT_EQ(StoredAs<double>(Data(1e300)), 1e300);
 }
 
+// The adapter lives in the static container, made with it, beside the getter that the game binds there.
 TEST_F(RemoteConfigTest, AConfigPropertyTakesItsValueFromItsSourceAndOnlyASavedOneIsWritten) {
     configure = [](GameCoreSettings& settings) {
+        settings.remoteConfigs.enable = true;
         settings.remoteConfigs.configs = {{.gameKey = "difficulty", .serviceKey = "game_difficulty"}};
     };
+    Container::Static().Bind<PlusOneGetter>().AsInterfaces();
     Boot();
     Container& scene = container();
-    scene.Bind<PlusOneGetter>().AsInterfaces();
-    scene.Bind<RemoteConfigsAdaptController>().AsSelf();
+    const auto* adapter = Container::Static().TryResolve<RemoteConfigsAdaptController>();
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(scene.Resolve<RemoteConfigsAdaptController>(), adapter);
     scene.Bind<ConfigPropertiesSaveData>().AsSelf();
 
-    auto saved = scene.Create<Difficulty<ConfigProperty::Source::Saves>>();
+    auto saved = scene.Create<Difficulty<ConfigPropertyBase::Source::Saves>>();
     EXPECT_EQ(saved->value, 3); // nothing saved yet
     saved->SetValueAndSave(5);
-    EXPECT_EQ(scene.Create<Difficulty<ConfigProperty::Source::Saves>>()->value, 5);
+    EXPECT_EQ(scene.Create<Difficulty<ConfigPropertyBase::Source::Saves>>()->value, 5);
 
-    auto remote = scene.Create<Difficulty<ConfigProperty::Source::Remote>>();
+    auto remote = scene.Create<Difficulty<ConfigPropertyBase::Source::Remote>>();
     EXPECT_EQ(remote->value, 4);
     remote->SetValueAndSave(9);
     EXPECT_EQ(CountLogged("Source for config property difficulty is not set to Saves."), 1);
-    EXPECT_EQ(scene.Create<Difficulty<ConfigProperty::Source::Saves>>()->value, 5);
+    EXPECT_EQ(scene.Create<Difficulty<ConfigPropertyBase::Source::Saves>>()->value, 5);
 
     ExpectError("Hasn't found key pair with gameKey speed.");
     EXPECT_EQ(scene.Resolve<RemoteConfigsAdaptController>()->GetConfigValue("speed", 7), 7);

@@ -106,6 +106,19 @@ TEST_F(SceneUtilitiesTest, TheShootBoxFramesItsObjectAndReusesItsPicture) {
     box->Clear();
     Step();
     EXPECT_TRUE(desk.IsDestroyed());
+
+    // An object is turned to face the box's direction, unless the box has none.
+    for (const auto& [direction, expected] :
+         std::vector<std::pair<Vector3, Vector3>>{{{1, 0, 0}, {0, 90, 0}}, {{0, 0, 0}, {0, 30, 0}}}) {
+        auto* turning = Spawn(fmt::format(R"({{"template": "Templates/ShootBox",
+            "components": {{"ShootBox": {{"_objectDirection": [{}, {}, {}]}}}}}})",
+                                          direction.x, direction.y, direction.z))
+                            ->GetComponent<ShootBox>();
+        turning->rawImage = box->rawImage;
+        SceneObject* chair = Spawn(R"({"rotation": [0, 30, 0], "components": {"BoxCollider": {}}})");
+        turning->SetObject(chair, ShootBox::BoundsSource::ColliderSelf);
+        EXPECT_THAT(chair->transform()->eulerAngles(), IsNear(expected, 0.01f)) << direction.x;
+    }
 }
 
 TEST_F(SceneUtilitiesTest, TappingARouletteWedgeTurnsTheSelectorToIt) {

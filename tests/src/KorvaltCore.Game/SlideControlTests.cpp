@@ -14,10 +14,11 @@ protected:
         RunFor(2s); // until the scene's cover has gone
     }
 
-    SlideControlController* StartSlide(bool clampOffset = true) {
+    SlideControlController* StartSlide(bool clampOffset = true,
+                                       Tools::UpdateMethod updateMethod = Tools::UpdateMethod::Update) {
         auto* slide = Resolve<SlideControlController>();
         slide->settings = SlideControlSettings::Settings{.id = "Runner", .clampOffset = clampOffset};
-        slide->Start(Tools::UpdateMethod::Update);
+        slide->Start(updateMethod);
         return slide;
     }
 
@@ -65,6 +66,30 @@ TEST_F(SlideControlTest, LettingGoEasesTheStepToNothingAndKeepsTheOffset) {
     slide->Stop();
     Slide(0.05f, 3);
     EXPECT_FLOAT_EQ(slide->offset(), offset);
+}
+
+TEST_F(SlideControlTest, TheStepEasesByTheSmoothedFrameTimeWhateverTheTick) {
+    // A physics step lasts 0.02 s, but the ease goes by the frame time: 1/60 s eases a sixth of the way.
+    auto* slide = StartSlide(true, Tools::UpdateMethod::FixedUpdate);
+    Slide(0.05f, 1);
+    while (slide->delta() == 0) {
+        Step();
+    }
+    const float sliding = slide->delta();
+    Gestures::Release();
+    float before = sliding;
+    while (slide->delta() == before) {
+        Step();
+    }
+    EXPECT_NEAR(slide->delta(), before * (1 - 10.0f / 60), 1e-6f);
+
+    // One long frame stops the ease only part way.
+    auto* hitched = StartSlide();
+    Slide(0.05f, 1);
+    Gestures::Release();
+    app().RunFrame(0.2);
+    EXPECT_GT(hitched->delta(), 0);
+    EXPECT_LT(hitched->delta(), sliding);
 }
 
 TEST_F(SlideControlTest, StartingWithoutSettingsOrAStepFails) {

@@ -99,9 +99,9 @@ TEST_F(InteractionTest, ATapOnTheScreenWhileStandingFiresNothingAgain) {
     EXPECT_FALSE(player()->isMoving());
 }
 
-// Settling on a spot takes a nudge or two; one that comes while an item fills, or repeats, must not leave the
-// character standing on it for good without its firing.
-TEST_F(InteractionTest, ATwitchWhileAnItemFillsOrRepeatsTakesItUpAgain) {
+// A nudge of the finger while an item fills, or repeats, stops it like any start of a walk, and the stop after it
+// starts nothing: only stepping off and on again takes the item up.
+TEST_F(InteractionTest, ATwitchCutsAFillOrRepeatShortAndStartsNothingUntilAWalk) {
     for (const std::string_view name : {"Fill", "Repeatable"}) {
         SCOPED_TRACE(name);
         CountingItem* item = Use(name);
@@ -109,10 +109,15 @@ TEST_F(InteractionTest, ATwitchWhileAnItemFillsOrRepeatsTakesItUpAgain) {
         RunFor(0.3s);
         const int before = item->fired;
         player()->StartMoving();
+        EXPECT_EQ(item->stopped, before) << "each firing is stopped as the nudge begins";
         Step();
         player()->transform()->SetPosition({-4.1f, 0, 0});
         Step();
         player()->StopMoving();
+        RunFor(1s);
+        EXPECT_EQ(item->fired, before);
+
+        WalkBy(1);
         RunFor(0.6s);
         EXPECT_EQ(item->fired, before + 1);
         item->sceneObject()->SetActive(false);

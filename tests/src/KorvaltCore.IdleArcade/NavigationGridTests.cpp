@@ -1,4 +1,5 @@
 #include "KorvaltCore.IdleArcade/Controllers/SceneContext/GridGraphsController.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Navigation/GraphUpdateBounds.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Navigation/GridGraphDummy.h"
 #include "PayingTest.h"
 
@@ -25,6 +26,28 @@ TEST_F(PayingTest, AGridDummyAddsAGridOfItsOwnThatTestsTheGroundAsTheMainOneDoes
     // Scanned with the others after the start: the crate stands in the way, the floor beside it does not.
     EXPECT_FALSE(annex->IsWalkable({30, 0, 0}));
     EXPECT_TRUE(annex->IsWalkable({30, 0, 2}));
+}
+
+// As where a tier that is still to come tells where its furniture will stand.
+TEST_F(PayingTest, ARefreshCoversTheBoxesOfSwitchedOffCollidersAndLeavesThemAsTheyWere) {
+    BootLevel(R"({"name": "Stand", "components": {
+            "GetColliderGraphUpdateBounds": {"_colliderOwner": "@Stand/Shell", "_fromChild": true}},
+        "children": [{"name": "Shell", "active": false, "children": [
+            {"name": "Box", "position": [5, 0.5, 5], "components": {"BoxCollider": {"size": [2, 1, 2]}}}]}]})");
+    const GridGraph* main = Pathfinder::active()->FindGraph("Main");
+    Spawn(R"({"name": "Inside", "position": [5, 0.5, 5], "components": {"BoxCollider": {"size": [1, 1, 1]}}})");
+    Spawn(R"({"name": "Outside", "position": [9, 0.5, 9], "components": {"BoxCollider": {"size": [1, 1, 1]}}})");
+    RunFor(0.1s);
+    ASSERT_TRUE(main->IsWalkable({5, 0, 5})) << "nothing has refreshed the grid yet";
+
+    Resolve<GridGraphsController>()->Scan(Find<GraphUpdateBounds>("Stand"));
+    RunFor(0.1s);
+    EXPECT_FALSE(main->IsWalkable({5, 0, 5}));
+    EXPECT_TRUE(main->IsWalkable({9, 0, 9})) << "only the box is refreshed";
+    const Transform* box = Find<Transform>("Stand/Shell/Box");
+    EXPECT_EQ(box->parent()->name(), "Shell");
+    EXPECT_FALSE(box->parent()->sceneObject()->activeSelf());
+    EXPECT_TRUE(box->sceneObject()->activeSelf());
 }
 
 TEST_F(PayingTest, ScanningADummyThatMadeNoGridOnlyWarns) {

@@ -106,7 +106,8 @@ std::string PayingTest::UnitRow(int count, std::string_view listOptions, bool in
         R"({{"name": "Units", "components": {{"ObjectContext": {{}}, "PayingUnitsInstaller": {{"_inAnyOrder": {3}}},
         "SceneBinding": {{"_components": ["@.:PayingUnitsList"]}},
         "PayingUnitsList": {{"_priceConfig": {{"type": "UpgradePropertyDataConfig", "id": "UnitPrices",
-            "priceConfig": {{"start": 100, "step": 50, "formula": "Plus"}}}} {0}{1}}}}},
+            "valueConfig": {{"start": 100, "step": 50, "formula": "Plus"}},
+            "priceConfig": {{"start": 7, "step": 1, "formula": "Plus"}}}} {0}{1}}}}},
         "children": [{2}]}})",
         listOptions.empty() ? "" : ", ", listOptions, units, inAnyOrder);
 }

@@ -57,7 +57,8 @@ protected:
 
     /// A unit of the row that `UnitRow` writes, with its pay section and a work section that swells up.
     static std::string Unit(int index, Vector3 position);
-    /// A row of units whose prices are 100, 150, 200... from the second on; the first is open from the start.
+    /// A row of units whose prices are 100, 150, 200... from the second on; the first is open from the start. The
+    /// prices are the value formula of the list's price config; its price formula says 7, 8, 9... and is never read.
     /// With `inAnyOrder`, `indexedUnits` sells them.
     static std::string UnitRow(int count, std::string_view listOptions = {}, bool inAnyOrder = false);
     PayingUnitsController* units() const;

@@ -252,6 +252,24 @@ TEST_F(PayingTest, AHiddenListShowsAVideoUnitOnlyOnceTheUnitBeforeItIsBought) {
     EXPECT_EQ(section(3)->leftToPay(), 150);
 }
 
+// A list that hides what is locked hides a video unit whose place is not reached yet, but never one already bought:
+// that would take away what the player has, here when its owner narrows the offer as the tutorial does.
+TEST_F(PayingTest, ABoughtVideoUnitStaysShownWhenTheUnitBeforeItIsNoLongerShownAsBought) {
+    startMoney = 1000;
+    BootLevel(UnitRow(4, R"("_hideWhenLocked": true, "_enableRvBuying": true, "_unitNumsPayingViaRv": [2])",
+                      /*inAnyOrder*/ true));
+    ASSERT_EQ(section(2)->state(), PaySectionState::Hidden);
+    section(1)->Pay(section(1)->leftToPay());
+    ASSERT_TRUE(RunUntil([&] { return section(2)->state() == PaySectionState::Unlocked; }, 3s));
+    section(2)->onPayed.Dispatch(section(2)); // the video was watched
+    ASSERT_TRUE(RunUntil([&] { return section(2)->state() == PaySectionState::Payed; }, 3s));
+
+    indexedUnits()->SetOpenAmount(1, /*unlockRv*/ true, /*animateRequest*/ false);
+    EXPECT_EQ(section(1)->state(), PaySectionState::Hidden) << "past the amount offered";
+    EXPECT_EQ(section(2)->state(), PaySectionState::Payed);
+    EXPECT_TRUE(Find<Transform>("Units/Unit2/Work")->sceneObject()->activeSelf());
+}
+
 TEST_F(PayingTest, UnitsSoldInAnyOrderAreEachPricedByTheirPlaceAndKeptByIndex) {
     startMoney = 1000;
     BootLevel(UnitRow(4, R"("_enableRvBuying": true, "_unitNumsPayingViaRv": [1])", /*inAnyOrder*/ true));

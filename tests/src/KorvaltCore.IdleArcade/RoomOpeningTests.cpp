@@ -49,12 +49,14 @@ protected:
     }
 
     /// `spot` holds the components of the shop's entrance that say what kind of spot it is.
+    /// The rooms cost the value formula of their price config; its price formula is a decoy that no room reads.
     void BootRooms(std::string_view spot) {
         startMoney = 1000;
         WriteContent("HallRoom", R"({"type": "RoomDataConfig", "id": "Hall", "stateAtStart": "Payed"})");
         WriteContent("ShopRoom", R"({"type": "RoomDataConfig", "id": "Shop", "stateAtStart": "Locked"})");
         BootLevel(fmt::format(R"({{"name": "Rooms", "components": {{"RoomsList": {{"_priceConfig": {{
-                    "type": "UpgradePropertyDataConfig", "id": "RoomPrices", "priceConfig": {{"start": 100, "step": 100}}}}}},
+                    "type": "UpgradePropertyDataConfig", "id": "RoomPrices", "valueConfig": {{"start": 100, "step": 100}},
+                    "priceConfig": {{"start": 7, "step": 1}}}}}},
                 "SceneBinding": {{"_components": ["@.:RoomsList"]}}}},
                 "children": [{0}, {1}, {{"name": "Scaffold", "position": [6, 0, 3], "components": {{
                     "RoomAroundDecorValidator": {{"_deactivatePosition": [6, -3, 3], "_conditions": [

@@ -23,11 +23,12 @@ public:
 
 CONTENT_TYPE(FixtureStorageSalesInstaller);
 
-/// A row of one storage for sale, with its pay spot in front of it.
+/// A row of one storage for sale, with its pay spot in front of it; it costs the value formula of its price config.
 constexpr std::string_view StorageRow = R"({"name": "Row",
     "components": {"ObjectContext": {}, "FixtureStorageSalesInstaller": {},
         "ProductStorageUnitViews": {"_priceConfig": {"type": "UpgradePropertyDataConfig", "id": "StoragePrice",
-            "priceConfig": {"start": 30, "step": 10, "formula": "Plus"}}},
+            "valueConfig": {"start": 30, "step": 10, "formula": "Plus"},
+            "priceConfig": {"start": 7, "step": 1, "formula": "Plus"}}},
         "SceneBinding": {"_components": ["@.:ProductStorageUnitViews"]}},
     "children": [{"name": "Storage", "position": [0, 0, 5], "template": "Templates/Storages/CrateStorage",
         "with": {"product": "Configs/Products/FixtureCrate", "spawnTime": 0.3},

@@ -1,6 +1,7 @@
 #include "CarryingFixture.h"
 #include "Core/Routine.h"
 #include "KorvaltCore.IdleArcade/LevelItems/Paying/PaySection.h"
+#include "KorvaltCore.IdleArcade/LevelItems/Products/ArrangedCarriers.h"
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 
 namespace KorvaltCore::IdleArcade {
@@ -22,6 +23,16 @@ constexpr std::string_view RepeatableStorage = R"({"name": "Storage", "position"
 constexpr std::string_view SlowStorage = R"({"name": "Storage", "position": [0, 0, 5],
     "template": "Templates/Storages/CrateStorage", "with": {"product": "Configs/Products/FixtureCrate"},
     "components": {"LimitedProductStorage": {"_gettingOutDelay": 2}}})";
+
+/// One whose lid opens for every crate it hands out.
+constexpr std::string_view LiddedStorage = R"({"name": "Storage", "position": [0, 0, 5],
+    "template": "Templates/Storages/CrateStorage", "with": {"product": "Configs/Products/FixtureCrate", "spawnTime": 100},
+    "components": {"BouncyBoxGetOutAnimation": null,
+        "BoxWithLidRepeatableProductGetOutAnimation": {"_lead": "@./Pallet", "_openAngles": [-90, 0, 0]}}})";
+
+/// One that holds a single crate and spawns no more.
+constexpr std::string_view OneCrateStorage = R"({"name": "Storage", "position": [0, 0, 5],
+    "template": "Templates/Storages/CrateStorage", "with": {"product": "Configs/Products/FixtureCrate", "spawnTime": 100}})";
 
 TEST_F(CarryingTest, AStorageStartsSpawningWhenItsUnitIsPaidForHoweverThatHappens) {
     BootStore(StorageForSale);
@@ -50,6 +61,42 @@ TEST_F(CarryingTest, ARepeatableStorageWhoseCrateIsStillFallingGivesNothingAndGo
     ASSERT_TRUE(WalkTo(StoragePoint));
     ASSERT_TRUE(RunUntil([&] { return carried() == 2; }, 5s));
     EXPECT_GT(firedWhileFalling, 0) << "the storage was never asked while its crate was falling";
+}
+
+// Two characters at one lidded storage: the second take-out starts the lid over before it has handed out the first
+// crate, which must reach its taker all the same rather than be left in the air.
+TEST_F(CarryingTest, ALiddedStorageHandsOutEveryCrateThoughTheNextTakeOutCutsItsLidShort) {
+    BootStore(LiddedStorage);
+    ASSERT_TRUE(RunUntil([&] { return storage()->Has(); }, 5s));
+    storage()->Add(1);
+    std::vector<ProductView*> handedOut;
+    for (int i = 0; i < 2; ++i) {
+        storage()->GetOut({this, [&](ProductView* product) { handedOut.push_back(product); }});
+    }
+    RunFor(0.5s);
+    ASSERT_EQ(handedOut.size(), 2U);
+    EXPECT_NE(handedOut[0], handedOut[1]);
+    EXPECT_FALSE(storage()->Has());
+}
+
+// A crate that the hands were still catching when everything is put down lands on its storage's stack, not where the
+// hands would have held it.
+TEST_F(CarryingTest, ACrateStillJumpingIntoTheHandsWhenAllIsPutDownLandsOnItsStorage) {
+    BootStore(OneCrateStorage);
+    ASSERT_TRUE(RunUntil([&] { return storage()->Has(); }, 5s));
+    auto* hands = player()->GetComponentInChildren<InteractorCharacterHandsProductsCarrier>();
+    ProductView* crate = storage()->Spawn();
+    hands->Add(crate, /*animate*/ true);
+    RunFor(0.05s);
+    hands->DropAll();
+    RunFor(0.5s);
+
+    ASSERT_EQ(storage()->count(), 2);
+    const Transform* stack = storage()->arrangeContainer()->transform();
+    ASSERT_EQ(crate->transform()->parent(), stack);
+    const std::vector<Vector3>& places = storage()->arrangeContainer()->GetChildrenPositions();
+    ASSERT_EQ(places.size(), 2U);
+    EXPECT_THAT(crate->transform()->localPosition(), IsAt(places[1].x, places[1].y, places[1].z, 0.01f));
 }
 
 TEST_F(CarryingTest, ATakeOutUnderWayEndsWithItsScene) {

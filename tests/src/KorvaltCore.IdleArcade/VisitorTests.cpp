@@ -217,6 +217,26 @@ TEST_F(PlacedVisitorsTest, AVisitorWhoseTimeIsUpEscapesOnceAndOnlyInPlay) {
     EXPECT_EQ(called, 1);
 }
 
+TEST_F(PlacedVisitorsTest, AnExpiredTimerTakesAwayTheVisitorsFirstTimer) {
+    const Ref timers = Resolve<VisitorsLeaveController>();
+    const VisitorPtr visitor = Place({1, 0, 1});
+    std::vector<VisitorPtr> escaped;
+    hub().Get<IASgnl::VisitorEscapeSignals::TimesUp>().On(this, [&](const VisitorPtr& who) { escaped.push_back(who); });
+    int firstRan = 0;
+    int laterRan = 0;
+    timers->RunTimer(visitor, 5, {this, [&] { ++firstRan; }});
+    timers->RunTimer(visitor, 0.3f, {this, [&] { ++laterRan; }});
+
+    // The later timer runs out first and takes the first one with it; being left as the visitor's first, it goes the
+    // next frame, taking itself.
+    RunFor(0.5s);
+    EXPECT_EQ(laterRan, 2);
+    EXPECT_THAT(escaped, testing::ElementsAre(visitor, visitor));
+    RunFor(5s);
+    EXPECT_EQ(firstRan, 0);
+    EXPECT_EQ(escaped.size(), 2u);
+}
+
 /// Visitors who have come in wait on free spots: two lines of them, the first filled before the second.
 class WaitingVisitorsTest : public PayingTest {
 protected:

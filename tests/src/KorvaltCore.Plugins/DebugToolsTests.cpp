@@ -110,6 +110,24 @@ TEST_F(DebugToolsTest, TwoFingersPanAndAPinchZoomsOutNoFurtherThanAtTheStart) {
     }
 }
 
+TEST_F(DebugToolsTest, AZoomingPanIsMeasuredFromTheScreenCentreInWholePixels) {
+    Screen::Resize({541, 961}); // its centre is (270, 480)
+    auto* view = Spawn(R"({"position": [2, 1, 0], "components": {
+        "Camera": {"orthographic": true, "orthographicSize": 40}, "PanAndZoom": {"orthoZoomSpeed": 2.5}}})");
+    Step();
+    Input::Get().Press({170, 480}, 0);
+    Input::Get().Press({370, 480}, 1);
+    Step();
+    // Spread by 12 pixels, their middle 2 pixels to the right: the view follows, then zooms in to a size of 10.
+    Input::Get().Move({166, 480}, 0);
+    Input::Get().Move({378, 480}, 1);
+    Step();
+    ASSERT_FLOAT_EQ(view->GetComponent<Camera>()->orthographicSize, 10);
+    // With the new size the middle, 2 pixels right and none up from the centre, is measured again.
+    Step();
+    EXPECT_THAT(view->transform()->position(), IsAt(2 - 2 * 10 / 480.5f, 1, 0));
+}
+
 TEST_F(DebugToolsTest, AHandheldCameraBobsWhileSteeringAndSettlesAtRest) {
     auto* view = Spawn(R"({"position": [0, 3, 0], "components": {"HandheldCamera": {}}})")->transform();
     Step();

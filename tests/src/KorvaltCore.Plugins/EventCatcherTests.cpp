@@ -1,3 +1,4 @@
+#include "Core/Time.h"
 #include "Injection/Container.h"
 #include "KorvaltCore.Plugins/EventCatchers/CastEventCatcher.h"
 #include "KorvaltCore.Plugins/EventCatchers/EventCatcherRepeater.h"
@@ -59,6 +60,21 @@ TEST_F(EventCatcherTest, ASwipeCoastsToAnExactStop) {
     EXPECT_NEAR(speeds[2], 11, 1e-3f);
     EXPECT_GT(speeds[speeds.size() - 2], 0.1f);
     EXPECT_EQ(speeds.back(), 0);
+}
+
+TEST_F(EventCatcherTest, ASwipeWhileTheGameIsPausedHasNoSpeed) {
+    const auto swipe = Container::Static().Create<SwipeEventCatcher>();
+    EveryUpdate(swipe, &SwipeEventCatcher::Tick);
+    std::vector<Vector2> speeds;
+    swipe->AddListener({this, [&](Vector2 speed) { speeds.push_back(speed); }}, 5, 0.1f);
+
+    Time::SetTimeScale(0);
+    Gestures::Drag({100, 100}, {110, 100}, 1);
+    Time::SetTimeScale(1);
+    RunFor(1s);
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_EQ(speeds.back(), Vector2()) << "it coasts nowhere, for it moved in no time";
+    EXPECT_LT(speeds.size(), 5u);
 }
 
 TEST_F(EventCatcherTest, ASpherePicksWhatARayJustMisses) {

@@ -90,9 +90,12 @@ TEST_F(SignalTest, ChangesDuringAPassActAtOnceButThePassKeepsItsSnapshot) {
         signal.Off(this, &SignalTest::HearA);
         signal.On(this, &SignalTest::HearB);
     });
-    signal.On(this, &SignalTest::HearA)->OffWhen([] { return true; })->OffWhen([] { return true; }, true);
+    int asked = 0;
+    const auto ask = [&asked] { return ++asked > 0; };
+    signal.On(this, &SignalTest::HearA)->OffWhen(ask)->OffWhen(ask, /*late*/ true);
     signal.On(this, Hear('c'));
     EXPECT_EQ(Dispatched(), "c");
+    EXPECT_EQ(asked, 2) << "the removal conditions of a callback removed before its turn are still asked";
     EXPECT_EQ(Dispatched(), "cb");
 }
 
@@ -105,6 +108,17 @@ TEST_F(SignalTest, ANestedPassCompletesBeforeTheOuterOneGoesOn) {
     });
     signal.On(this, &SignalTest::HearB);
     EXPECT_EQ(Dispatched(), "aabb");
+
+    // A once-handler is spent only when its call ends, so the passes nested in that call run it again.
+    signal.OffAll();
+    signal.Once(this, [this] {
+        HearA();
+        if (heard.size() < 3) {
+            signal.Dispatch();
+        }
+    });
+    EXPECT_EQ(Dispatched(), "aaa");
+    EXPECT_EQ(Dispatched(), "");
 }
 
 TEST_F(SignalTest, AHandlerMayDestroyItsOwnerOrItsSignal) {

@@ -65,8 +65,31 @@ TEST_F(AnalyticsMediatorsTest, EveryLevelRunIsOneProgressionRecordUnderItsNumber
     level()->Restart();
     ASSERT_TRUE(RunUntilReloaded());
     EXPECT_EQ(AnalyticsLines<ProgressionAnalytics>(),
-              (Texts{"initialized", "progression start level1", "progression complete level1",
+              (Texts{"initialized", "session start", "progression start level1", "progression complete level1",
                      "progression start level2", "progression fail level2", "progression start level2"}));
+}
+
+TEST_F(AnalyticsMediatorsTest, TheProgressionAnalyticsLiveOnAnObjectOfTheirOwnForTheAppRunAndTellOfTheSession) {
+    Boot();
+    const Ref<ProgressionAnalyticsMain> main = Find<ProgressionAnalyticsMain>();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->name(), ProgressionAnalytics::ObjectName);
+    EXPECT_TRUE(main->GetComponent<ProgressionAnalyticsSpecialEvents>());
+    EXPECT_EQ(main->sceneObject()->scene(), Scenes::Get().persistent());
+    EXPECT_TRUE(App::Get<ProgressionAnalytics>().isInitialized());
+
+    level()->Restart();
+    ASSERT_TRUE(RunUntilReloaded());
+    EXPECT_TRUE(main) << "kept across the load";
+    EXPECT_EQ(Scenes::Get().FindComponents<ProgressionAnalyticsMain>(true).size(), 1) << "made once an app run";
+    app().onPause.Invoke(true);
+    app().onPause.Invoke(false);
+    Restart();
+    Boot();
+    EXPECT_EQ(
+        AnalyticsLines<ProgressionAnalytics>(),
+        (Texts{"initialized", "session start", "progression start level1", "progression start level1", "session pause",
+               "session resume", "session end", "initialized", "session start", "progression start level1"}));
 }
 
 TEST_F(AnalyticsMediatorsTest, OffPhonesNoRunnerIsBoundYetTheSceneStillReports) {

@@ -1,7 +1,9 @@
+#include "KorvaltCore.Game/API/UISfxPlayers.h"
 #include "KorvaltCore.Game/Controllers/UpgradesWindowController.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
 #include "KorvaltCore.Game/Views/UI/SoftCurrencyLevelCompletePanel.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UpgradesDialog.h"
+#include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "LevelSupport/LevelTest.h"
 #include "Services/Advertising.h"
 #include "Services/Analytics.h"
@@ -123,6 +125,20 @@ namespace KorvaltCore::Game {
 
 namespace {
 
+/// Counts the multiplier bar's ticks.
+class TickSound final : public Implements<Service, IMultiplierTickUISfxPlay> {
+public:
+    void Play() override { ++plays; }
+
+    int plays = 0;
+};
+
+class TickSoundInstaller final : public Installer {
+    void InstallBindings() override { BindDefault<TickSound>(container); }
+};
+
+CONTENT_TYPE(TickSoundInstaller);
+
 /// The won level's money panel on a screen of its own, with the burst area it flies its icons in. Its first sector
 /// multiplies by 1.5, which leaves exact halves to round.
 class LevelCompleteMoneyTest : public VideoRewardsTest {
@@ -139,7 +155,7 @@ protected:
 
     void BootPanel() {
         Boot(
-            R"("children": [{ "name": "Screen", "components": { "Canvas": {}, "RectTransform": { "size": [1080, 1920] } },
+            R"("components": { "TickSoundInstaller": {} }, "children": [{ "name": "Screen", "components": { "Canvas": {}, "RectTransform": { "size": [1080, 1920] } },
             "children": [
                 { "name": "Burst", "components": { "RectTransform": { "anchor": "Stretch" },
                     "FlyingBunchIconsAnimationArea": { "_id": "Gems", "_itemTemplate": "Templates/UI/FlyingMoney",
@@ -222,6 +238,62 @@ TEST_F(LevelCompleteMoneyTest, AWatchedVideoPaysTheSectorsMultipleRoundedToEvenA
         ASSERT_TRUE(Gestures::Tap(panel->rvOfferPanel()->btnContinue()));
         EXPECT_EQ(ended, 1);
         Restart();
+    }
+}
+
+TEST_F(LevelCompleteMoneyTest, EachSectorTheArrowStopsOnShowsItsAmountWithATick) {
+    BootPanel();
+    SetVideoReady(true);
+    Appear(25);
+    ASSERT_TRUE(RunUntil([&] { return watch()->transform()->localScale().x >= 1; }, 3s));
+    const int& ticks = Resolve<TickSound>()->plays;
+    EXPECT_GT(ticks, 0) << "the sweep has entered a sector";
+    const auto top = [&] { return std::string(panel->rvOfferPanel()->txtRVTop()->text()); };
+    const auto bottom = [&] { return std::string(panel->rvOfferPanel()->txtRVBottom()->text()); };
+    StopOn("Five");
+    const int before = ticks;
+    StopOn("Two");
+    EXPECT_EQ(top(), "x1.5");
+    EXPECT_EQ(bottom(), "37.5");
+    EXPECT_EQ(ticks, before + 1);
+    StopOn("Two");
+    EXPECT_EQ(ticks, before + 1) << "no new sector";
+}
+
+TEST_F(LevelCompleteMoneyTest, NoThanksComesAfterItsWaitOnTheFirstThreeLevelsOnlyAndDoesNotPulse) {
+    struct Case {
+        int savedLevel;
+        float wait;
+    };
+    // The delay is 3 s, and the panel waits on levels up to 3.
+    const std::vector<Case> cases{{0, 3}, {2, 3}, {3, 0}};
+    configure = [previous = configure](GameCoreSettings& settings) {
+        previous(settings);
+        settings.ads.delayForNoThanksButtonAppear.SetRuntimeValue(3);
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.savedLevel);
+        LevelNumSaveProperty().SetValue(test.savedLevel);
+        Restart();
+        BootPanel();
+        SetVideoReady(true);
+        Appear(25);
+        Transform* noThanks = panel->rvOfferPanel()->btnNoThanks()->transform();
+        ASSERT_TRUE(RunUntil([&] { return watch()->transform()->localScale().x >= 1; }, 3s));
+        const float watchIn = Time::unscaledTime();
+        ASSERT_TRUE(RunUntil([&] { return noThanks->localScale().x > 0; }, 5s));
+        EXPECT_NEAR(Time::unscaledTime() - watchIn, test.wait, 0.1f);
+
+        ASSERT_TRUE(RunUntil([&] { return noThanks->localScale().x >= 1; }, 1s));
+        float watchMost = 0;
+        float noThanksMost = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            watchMost = std::max(watchMost, watch()->transform()->localScale().x);
+            noThanksMost = std::max(noThanksMost, noThanks->localScale().x);
+        }
+        EXPECT_GT(watchMost, 1.05f) << "the watch key pulses";
+        EXPECT_FLOAT_EQ(noThanksMost, 1);
     }
 }
 

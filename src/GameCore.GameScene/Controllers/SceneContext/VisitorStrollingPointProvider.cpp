@@ -8,7 +8,6 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Visitors/VisitorPoints.h"
 #include "KorvaltCore.IdleArcade/Models/VisitorCharacterModel.h"
 #include "KorvaltCore.Plugins/Extensions/ArrayExtensions.h"
-#include "KorvaltCore.Plugins/Extensions/VectorExtensions.h"
 #include "Scene/SceneObject.h"
 
 namespace GameCore::GameScene {
@@ -90,8 +89,7 @@ VisitorStrollingPointProvider::GetPointAndOccupy(const VisitorPtr& visitorModel)
         _lastPoints.erase(_lastPoints.begin(), _lastPoints.end() - LastPointsCount);
     }
 
-    // Visitors stay upright, so they look along the floor.
-    const Vector3 toTarget = VectorExtensions::SetY(GetLookTarget(*point) - point->position, 0);
+    const Vector3 toTarget = GetLookTarget(*point) - point->position;
     point->lookDirection = glm::length(toTarget) < SamePlaceDistance ? Vectors::Zero : glm::normalize(toTarget);
     point->visitorModel = visitorModel.get();
     return point;

@@ -3,7 +3,6 @@
 #include "GameCore.GameScene/Controllers/SceneContext/ExhibitionSlotSelectController.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackPriceCalculator.h"
 #include "GameCore.GameScene/Controllers/SceneContext/PackingGoodsAnimationController.h"
-#include "GameCore.GameScene/Controllers/SceneContext/VisitorsStrollingController.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
 #include "GameCore.GameScene/Misc/GCSgnl.h"
@@ -18,8 +17,6 @@ namespace GameCore::GameScene {
 namespace {
 
 constexpr float LookForSlotSeconds = 0.25f;
-/// How long a visitor whose item was taken by someone else just before waits where it stopped for another.
-constexpr float WaitForSlotSeconds = 20;
 constexpr float StepOntoStandPointSeconds = 0.2f;
 
 }
@@ -116,7 +113,6 @@ void VisitorsSelectGoodsController::Inject(Injector& inject) {
     inject(slotSelectController);
     inject(packingGoodsAnimationController);
     inject(packPriceCalculator);
-    inject(strollingController);
 }
 
 void VisitorsSelectGoodsController::Construct() {
@@ -129,13 +125,9 @@ void VisitorsSelectGoodsController::GoToSelectGoods(const VisitorPtr& visitor) {
 
 Routine VisitorsSelectGoodsController::Run(VisitorPtr visitor) {
     const auto choice = std::make_shared<Choice>(slotSelectController, visitor->view);
+    // A visitor whose item was taken by someone else just before waits where it stopped until another is on show.
     ExhibitionSlotUnitModel* slot = slotSelectController->GetFilledSlotAndMarkBusy();
-    for (float waited = 0; !slot; waited += LookForSlotSeconds) {
-        if (waited >= WaitForSlotSeconds) {
-            // Rather than stand in the way until the next item is put out, it strolls on, and leaves if none comes.
-            strollingController->Stroll(visitor);
-            co_return;
-        }
+    while (!slot) {
         co_await Seconds(LookForSlotSeconds);
         slot = slotSelectController->GetFilledSlotAndMarkBusy();
     }

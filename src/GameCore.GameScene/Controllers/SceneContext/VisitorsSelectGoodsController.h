@@ -8,7 +8,6 @@ namespace GameCore::GameScene {
 class ExhibitionSlotSelectController;
 class PackPriceCalculator;
 class PackingGoodsAnimationController;
-class VisitorsStrollingController;
 
 /// Walks a visitor who is ready to buy to a filled slot, has its furniture packed, and sends it on to the desk.
 class VisitorsSelectGoodsController final : public ControllerInternal {
@@ -25,7 +24,6 @@ private:
     Ref<ExhibitionSlotSelectController> slotSelectController;
     Ref<PackingGoodsAnimationController> packingGoodsAnimationController;
     Ref<PackPriceCalculator> packPriceCalculator;
-    Ref<VisitorsStrollingController> strollingController;
 };
 
 }

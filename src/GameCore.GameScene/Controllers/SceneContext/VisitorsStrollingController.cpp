@@ -75,10 +75,6 @@ bool VisitorsStrollingController::CanSelect() const {
 
 void VisitorsStrollingController::OnVisitorSpawn(const VisitorPtr& visitorModel) {
     visitorModel->view->transform()->SetPosition(enterPath->GetSpawnPoint());
-    Stroll(visitorModel);
-}
-
-void VisitorsStrollingController::Stroll(const VisitorPtr& visitorModel) {
     visitorModel->RunRoutine(Run(visitorModel), "Strolling");
 }
 

@@ -25,9 +25,6 @@ public:
 
     static constexpr int IdleAnimationsCount = 8;
 
-    /// Sends the visitor strolling from where it stands.
-    void Stroll(const VisitorPtr& visitorModel);
-
 private:
     void OnVisitorSpawn(const VisitorPtr& visitorModel);
     Routine Run(VisitorPtr visitorModel);

@@ -14,11 +14,10 @@ private:
     mutable Ref<ExhibitionUnitViews> _exhibitionsCached;
 };
 
-/// Above the rooms that a row of storages serves. A sector that holds only its rows, and no room, stands for the rooms
-/// that its rows are for, wherever those stand in its scene.
+/// Above a group of rooms and the storages that stock them.
 class RoomsSector final : public Component {
 public:
-    /// Among its children, inactive ones included; failing those, the rooms of its scene that its rows serve.
+    /// Among its children, inactive ones included.
     const std::vector<Ref<Room>>& rooms() const;
 
 private:

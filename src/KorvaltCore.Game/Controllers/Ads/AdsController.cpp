@@ -25,6 +25,7 @@ void AdsController::Inject(Injector& inject) {
     inject.Optional(_rvRunner);
     inject.Optional(_inPlayRunner);
     inject.Optional(_dataTrackingProvider);
+    inject(_levelManager);
     inject(_pauseController);
     inject(_adsStarterController);
     inject.Optional(_noTouchInterstitialRunner);
@@ -32,13 +33,14 @@ void AdsController::Inject(Injector& inject) {
 }
 
 void AdsController::Construct() {
+    // Read first: an advertising start that came before the controller judges the banner by it at once.
+    _currLevel = _levelManager->levelNumSaveProperty.value() + 1;
     if (_adsStarterController->isStarted()) {
         Initialize();
     } else {
         _adsStarterController->onStart.Once(this, &AdsController::Initialize);
     }
     LevelManager::onLevelRun().On(this, &AdsController::OnLevelRun);
-    _currLevel = LevelManager::instance().levelNumSaveProperty.value() + 1;
 }
 
 void AdsController::Initialize() {
@@ -59,6 +61,7 @@ void AdsController::Initialize() {
     if (_interstitialRunner) {
         _interstitialRunner->onOpen.On(this, &AdsController::RequestGamePause);
         _interstitialRunner->onClose.On(this, &AdsController::RequestGameResume);
+        _interstitialRunner->onLoadFail.On(this, &AdsController::RequestGameResume);
         _interstitialRunner->onShowFail.On(this, &AdsController::RequestGameResume);
         _interstitialRunner->onClose.On(this, &AdsController::ResetInterstitialTimestamp);
     }
@@ -78,7 +81,7 @@ void AdsController::OnLevelRun(Level* level) {
 void AdsController::Start(Level* level) {
     SignalHub& hub = *level->hub;
     if (_interstitialRunner &&
-        LevelManager::instance().levelNumSaveProperty.value() + 1 >= settings.interstitialStartsFromLevel.value()) {
+        _levelManager->levelNumSaveProperty.value() + 1 >= settings.interstitialStartsFromLevel.value()) {
         using Appearance = GameCoreSettings::Ads::InterstitialLevelEndAppearance;
         if (settings.interstitialLevelEndAppearance.value() == Appearance::AtLevelSwitch) {
             hub.Get<KCSgnl::LevelSignals::Next>().Once(this, &AdsController::TryShowInterstitialLevelEnd);
@@ -182,6 +185,7 @@ void AdsController::Dispose() {
     if (_interstitialRunner) {
         _interstitialRunner->onOpen.Off(this, &AdsController::RequestGamePause);
         _interstitialRunner->onClose.Off(this, &AdsController::RequestGameResume);
+        _interstitialRunner->onLoadFail.Off(this, &AdsController::RequestGameResume);
         _interstitialRunner->onShowFail.Off(this, &AdsController::RequestGameResume);
         _interstitialRunner->onClose.Off(this, &AdsController::ResetInterstitialTimestamp);
     }

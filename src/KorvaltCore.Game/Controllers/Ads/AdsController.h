@@ -35,7 +35,13 @@ public:
     IAdsBannerRunner* bannerRunner() const { return _bannerRunner.get(); }
     IAdsInterstitialRunner* interstitialRunner() const { return _interstitialRunner.get(); }
     IAdsRVRunner* rvRunner() const { return _rvRunner.get(); }
+    IAdsInPlayRunner* inPlayRunner() const { return _inPlayRunner.get(); }
+    IUserDataTrackingProvider* dataTrackingProvider() const { return _dataTrackingProvider.get(); }
+    LevelManager* levelManager() const { return _levelManager.get(); }
+    PauseController* pauseController() const { return _pauseController.get(); }
     AdsStarterController* adsStarterController() const { return _adsStarterController.get(); }
+    NoTouchInterstitialRunner* noTouchInterstitialRunner() const { return _noTouchInterstitialRunner.get(); }
+    MidLevelInterstitialRunner* midLevelInterstitialRunner() const { return _midLevelInterstitialRunner.get(); }
 
 private:
     void Initialize();
@@ -48,6 +54,7 @@ private:
     Ref<IAdsRVRunner> _rvRunner;
     Ref<IAdsInPlayRunner> _inPlayRunner;
     Ref<IUserDataTrackingProvider> _dataTrackingProvider;
+    Ref<LevelManager> _levelManager;
     Ref<PauseController> _pauseController;
     Ref<AdsStarterController> _adsStarterController;
     Ref<NoTouchInterstitialRunner> _noTouchInterstitialRunner;

@@ -1,13 +1,13 @@
 #include "KorvaltCore.Game/Controllers/Ads/InterstitialTimeRunners.h"
 
 #include "Core/App.h"
-#include "Core/Delay.h"
 #include "Core/Time.h"
 #include "Injection/Context.h"
 #include "Input/Input.h"
 #include "KorvaltCore.Game/Controllers/Ads/AdsController.h"
 #include "KorvaltCore.Game/Controllers/OverlayScreenController.h"
 #include "KorvaltCore.Game/Controllers/PauseController.h"
+#include "KorvaltCore.Game/LevelSystem/Level.h"
 #include "KorvaltCore.Game/LevelSystem/LevelManager.h"
 #include "KorvaltCore.Game/Misc/KCSgnl.h"
 #include "KorvaltCore.Game/Models/AdResultModels.h"
@@ -16,6 +16,7 @@
 namespace KorvaltCore::Game {
 
 void RunInterstitialWithOverlayScreenCommand::Inject(Injector& inject) {
+    inject(_levelManager);
     // Off phones no network is bound, and the command has nothing to show.
     inject.Optional(_interstitialRunner);
     inject(_pauseController);
@@ -30,13 +31,21 @@ void RunInterstitialWithOverlayScreenCommand::TryRun(const std::string& placemen
     _pauseController->Pause(this);
     onAdRunningStarted();
     const auto& settings = GameCoreSettings::def()->overlayScreens;
-    auto* overlays = LevelManager::instance().sceneContext()->container().Resolve<OverlayScreenController>();
+    auto* overlays = _levelManager->sceneContext()->container().Resolve<OverlayScreenController>();
     if (InterstitialOverlayScreen* overlay = overlays->Request(settings.interstitialOverlayScreen)) {
         _overlay = overlay;
         overlay->ShowContent(true);
         overlay->Show();
     }
-    _wait = Delay::Real(AnnounceSeconds, {this, [this, placementName, onAdRun] { RunAd(placementName, onAdRun); }});
+    Wait(AnnounceSeconds, {this, [this, placementName, onAdRun] { RunAd(placementName, onAdRun); }});
+}
+
+Tween RunInterstitialWithOverlayScreenCommand::Wait(float seconds, Callback<> callback) const {
+    Tween wait = Tween::DelayedCall(seconds, std::move(callback));
+    if (const Level* level = _levelManager->level()) {
+        wait.Id(level->sceneObject());
+    }
+    return wait;
 }
 
 void RunInterstitialWithOverlayScreenCommand::RunAd(std::string placementName,
@@ -69,8 +78,7 @@ void RunInterstitialWithOverlayScreenCommand::End(bool restoring) {
         _overlay->ShowContent(false);
     }
     if (restoring) {
-        _wait = Delay::Real(GameCoreSettings::def()->overlayScreens.interstitialOverlayScreenRestoreDuration,
-                            {this, finish});
+        Wait(GameCoreSettings::def()->overlayScreens.interstitialOverlayScreenRestoreDuration, {this, finish});
     } else {
         finish();
     }

@@ -4,6 +4,7 @@
 #include "Core/Routine.h"
 #include "KorvaltCore.Game/API/AdsInterfaces.h"
 #include "KorvaltCore.Game/Controllers/Controllers.h"
+#include "Tweening/Tween.h"
 
 namespace KorvaltCore::Game {
 
@@ -16,7 +17,7 @@ class PauseController;
 class AdRunCommand : public CoreController {};
 
 /// Shows a mid-level interstitial behind an overlay that announces it 1.5 s ahead, and keeps the game paused from the
-/// overlay's arrival until it has gone again.
+/// overlay's arrival until it has gone again. Its waits carry the level's object as their tween id.
 class RunInterstitialWithOverlayScreenCommand final : public AdRunCommand {
 public:
     static constexpr float AnnounceSeconds = 1.5f;
@@ -33,10 +34,13 @@ private:
     /// Restoring, the overlay's content goes at once and the overlay a moment later; otherwise both go at once.
     void End(bool restoring);
 
+    /// A delayed call in unscaled time, with the level's object as its id.
+    Tween Wait(float seconds, Callback<> callback) const;
+
+    Ref<LevelManager> _levelManager;
     Ref<IAdsInterstitialRunner> _interstitialRunner;
     Ref<PauseController> _pauseController;
     Ref<InterstitialOverlayScreen> _overlay;
-    Subscription _wait;
     bool _paused = false;
 };
 

@@ -2,15 +2,28 @@
 
 #include "KorvaltCore.Game/Misc/CachedComponent.h"
 #include "UI/Canvas.h"
+#include "UI/Canvases.h"
 
 namespace KorvaltCore::Game {
 
-/// Marks the scene's main canvas.
+/// Marks the scene's main canvas: the app's interface canvas while it is enabled, whose scale the overlays that belong
+/// to no scene take.
 class MainCanvas final : public UIComponent {
 public:
     Canvas* canvas() const { return _canvasCached.value(); }
 
 private:
+    void OnEnable() override {
+        if (Canvas* own = canvas()) {
+            App::Get<Canvases>().SetInterface(*own);
+        }
+    }
+    void OnDisable() override {
+        if (const Canvas* own = canvas()) {
+            App::Get<Canvases>().ClearInterface(*own);
+        }
+    }
+
     CachedComponent<Canvas> _canvasCached{this};
 };
 

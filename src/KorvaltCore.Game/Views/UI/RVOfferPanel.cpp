@@ -22,6 +22,7 @@ void RVOfferPanel::Describe(Fields& fields) {
 }
 
 void RVOfferPanel::Inject(Injector& inject) {
+    inject(_levelManager);
     inject.Optional(_buttonUiClickSfxPlayer);
 }
 
@@ -52,20 +53,23 @@ Sequence RVOfferPanel::Begin(Sequence sequence) const {
     return sequence.IsActive() ? sequence : Sequence::Create().Unscaled().Link(Owner(this));
 }
 
-void RVOfferPanel::AppendScaleIn(const Sequence& sequence, Button* button) const {
+void RVOfferPanel::AppendScaleIn(const Sequence& sequence, Button* button, bool pulse) const {
     Transform* target = button->transform();
-    sequence.Append(Tween::Scale(target, 1.0f, ScaleInSeconds).OnComplete({button, [target] {
-                                                                               Tween::Scale(target, PulseScale,
-                                                                                            PulseSeconds)
-                                                                                   .Ease(Ease::Linear)
-                                                                                   .Loops(-1, LoopMode::Yoyo)
-                                                                                   .Unscaled(false)
-                                                                                   .Link(Owner(target->sceneObject()));
-                                                                           }}));
+    Tween scaleIn = Tween::Scale(target, 1.0f, ScaleInSeconds);
+    if (pulse) {
+        scaleIn.OnComplete({button, [target] {
+                                Tween::Scale(target, PulseScale, PulseSeconds)
+                                    .Ease(Ease::Linear)
+                                    .Loops(-1, LoopMode::Yoyo)
+                                    .Unscaled(false)
+                                    .Link(Owner(target->sceneObject()));
+                            }});
+    }
+    sequence.Append(scaleIn);
 }
 
 void RVOfferPanel::AppendNoThanksWait(const Sequence& sequence) const {
-    const int level = LevelManager::instance().levelNumSaveProperty.value() + 1;
+    const int level = _levelManager->levelNumSaveProperty.value() + 1;
     if (_disableNoThanksDelayAfterLevel <= 0 || level <= _disableNoThanksDelayAfterLevel) {
         sequence.AppendInterval(delayForNoThanksButtonAppear);
     }
@@ -79,7 +83,7 @@ Sequence RVOfferPanel::AppearAllAnimation(Sequence sequence) {
     AppendScaleIn(sequence, _btnContinue);
     AppendScaleIn(sequence, _btnRV);
     AppendNoThanksWait(sequence);
-    AppendScaleIn(sequence, _btnNoThanks);
+    AppendScaleIn(sequence, _btnNoThanks, /*pulse*/ false);
     return sequence;
 }
 
@@ -89,7 +93,7 @@ Sequence RVOfferPanel::AppearOfferAnimation(Sequence sequence) {
     _btnNoThanks->sceneObject()->SetActive(true);
     AppendScaleIn(sequence, _btnRV);
     AppendNoThanksWait(sequence);
-    AppendScaleIn(sequence, _btnNoThanks);
+    AppendScaleIn(sequence, _btnNoThanks, /*pulse*/ false);
     return sequence;
 }
 
@@ -179,6 +183,7 @@ void RVOfferWithMultiplierPanel::Describe(Fields& fields) {
 
 void RVOfferWithMultiplierPanel::Inject(Injector& inject) {
     RVOfferPanel::Inject(inject);
+    inject.Optional(_multiplierTickUISfxPlay);
     inject.Optional(_hapticService);
 }
 
@@ -197,6 +202,9 @@ void RVOfferWithMultiplierPanel::Init(bool hideControls) {
 void RVOfferWithMultiplierPanel::SetMultiplier(float x) {
     txtRVTop()->SetText(fmt::format("x{}", x));
     txtRVBottom()->SetText(fmt::format("{}", static_cast<float>(_collectedSC) * x));
+    if (_multiplierTickUISfxPlay) {
+        _multiplierTickUISfxPlay->Play();
+    }
     if (_hapticService) {
         _hapticService->LightImpact();
     }

@@ -45,7 +45,8 @@ public:
 
 protected:
     Sequence Begin(Sequence sequence) const;
-    void AppendScaleIn(const Sequence& sequence, Button* button) const;
+    /// The button's scale-in, and then, with `pulse`, its endless pulse.
+    void AppendScaleIn(const Sequence& sequence, Button* button, bool pulse = true) const;
     void AppendNoThanksWait(const Sequence& sequence) const;
 
 private:
@@ -59,6 +60,7 @@ private:
     Ref<Button> _btnContinue;
     Ref<Button> _btnNoThanks;
     int _disableNoThanksDelayAfterLevel = -1;
+    Ref<LevelManager> _levelManager;
     Ref<IButtonUiClickSfxPlayer> _buttonUiClickSfxPlayer;
 };
 
@@ -121,6 +123,7 @@ public:
 
 private:
     Ref<RVOfferMultiplierBar> _multiplierBar;
+    Ref<IMultiplierTickUISfxPlay> _multiplierTickUISfxPlay;
     Ref<Haptic::IHapticService> _hapticService;
     int _collectedSC = 0;
 };

@@ -1,5 +1,6 @@
 #include "KorvaltCore.Game/Views/UI/StepProgressDisplays.h"
 
+#include "KorvaltCore.Game/Controllers/SeasonsController.h"
 #include "Scene/SceneObject.h"
 
 namespace KorvaltCore::Game {
@@ -100,6 +101,10 @@ StepProgressDisplay* StepProgressDisplayModule::stepProgressDisplay() {
 
 void BossSeasonStepProgressModule::Describe(Fields& fields) {
     fields("_bossPointerSample", _bossPointerSample);
+}
+
+void BossSeasonStepProgressModule::Inject(Injector& inject) {
+    inject.Optional(seasonsController);
 }
 
 void BossSeasonStepProgressModule::Validate() {

@@ -7,6 +7,7 @@
 
 namespace KorvaltCore::Game {
 
+class SeasonsController;
 class StepProgressDisplayModule;
 
 /// One step of a step progress display: behind, at or ahead of the current step.
@@ -103,15 +104,18 @@ private:
 };
 
 /// Marks the season's last level, its boss, with a copy of the pointer sample over the last step.
-class BossSeasonStepProgressModule final : public StepProgressDisplayModule {
+class BossSeasonStepProgressModule final : public StepProgressDisplayModule, public Injectable {
 public:
     void Describe(Fields& fields) override;
+    /// The seasons service is there only while seasons are on.
+    void Inject(Injector& inject) override;
     void Validate() override;
 
     const std::vector<Ref<RectTransform>>& bossPointers() const { return _bossPointers; }
 
 private:
     Ref<RectTransform> _bossPointerSample;
+    Ref<SeasonsController> seasonsController;
     std::vector<Ref<RectTransform>> _bossPointers;
 };
 

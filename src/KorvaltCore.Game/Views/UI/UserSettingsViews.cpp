@@ -57,21 +57,21 @@ void UserSettingsSwitches::Describe(Fields& fields) {
 }
 
 void UserSettingsSwitches::Inject(Injector& inject) {
-    inject(_musicEnabledSaveProperty);
-    inject(_soundsEnabledSaveProperty);
-    inject(_hapticEnabledSaveProperty);
+    inject(musicEnabledSaveProperty);
+    inject(soundsEnabledSaveProperty);
+    inject(hapticEnabledSaveProperty);
 }
 
 void UserSettingsSwitches::Init(Object& owner, SignalHub& hub, IButtonUiClickSfxPlayer* clickSfx) {
     const auto& available = GameCoreSettings::def()->userSettings;
-    Wire<KCSgnl::UserSettingsSignals::SwitchMusic>(
-        owner, hub, clickSfx, _switchButtonMusic, available.availableMusic.value(), _musicEnabledSaveProperty->value());
+    Wire<KCSgnl::UserSettingsSignals::SwitchMusic>(owner, hub, clickSfx, _switchButtonMusic,
+                                                   available.availableMusic.value(), musicEnabledSaveProperty->value());
     Wire<KCSgnl::UserSettingsSignals::SwitchSounds>(owner, hub, clickSfx, _switchButtonSounds,
                                                     available.availableSounds.value(),
-                                                    _soundsEnabledSaveProperty->value());
+                                                    soundsEnabledSaveProperty->value());
     Wire<KCSgnl::UserSettingsSignals::SwitchHaptic>(owner, hub, clickSfx, _switchButtonHaptic,
                                                     available.availableHaptic.value(),
-                                                    _hapticEnabledSaveProperty->value());
+                                                    hapticEnabledSaveProperty->value());
 }
 
 template <class Signal>
@@ -110,8 +110,9 @@ void UserSettingsDialog::Describe(Fields& fields) {
 void UserSettingsDialog::Inject(Injector& inject) {
     UIDialogWindow::Inject(inject);
     _switches.Inject(inject);
-    inject.Optional(_privacyPolicyCommand);
-    inject.Optional(_dataSettingsCommand);
+    inject(windowFactory);
+    inject.Optional(privacyPolicyCommand);
+    inject.Optional(dataSettingsCommand);
 }
 
 void UserSettingsDialog::Init() {
@@ -122,17 +123,17 @@ void UserSettingsDialog::Init() {
         _txtAppVersion->SetText(AppVersion::version());
     }
     if (_btnPrivacyPolicy) {
-        _btnPrivacyPolicy->sceneObject()->SetActive(_privacyPolicyCommand != nullptr);
+        _btnPrivacyPolicy->sceneObject()->SetActive(privacyPolicyCommand != nullptr);
         _btnPrivacyPolicy->onClick.Add(this, [this] {
-            _privacyPolicyCommand->OpenPrivacy();
+            privacyPolicyCommand->OpenPrivacy();
             PlayClickSfx();
         });
     }
     if (_btnDataSettings) {
-        _btnDataSettings->sceneObject()->SetActive(_dataSettingsCommand &&
-                                                   _dataSettingsCommand->IsDataSettingsAvailable());
+        _btnDataSettings->sceneObject()->SetActive(dataSettingsCommand &&
+                                                   dataSettingsCommand->IsDataSettingsAvailable());
         _btnDataSettings->onClick.Add(this, [this] {
-            _dataSettingsCommand->OpenDataSettings();
+            dataSettingsCommand->OpenDataSettings();
             PlayClickSfx();
         });
     }
@@ -151,8 +152,9 @@ void UserSettingsView::Describe(Fields& fields) {
 void UserSettingsView::Inject(Injector& inject) {
     UIWindow::Inject(inject);
     _switches.Inject(inject);
-    inject.Optional(_privacyPolicyCommand);
-    inject.Optional(_buttonUiClickSfxPlayer);
+    inject(windowFactory);
+    inject.Optional(privacyPolicyCommand);
+    inject.Optional(buttonUiClickSfxPlayer);
 }
 
 float UserSettingsView::hiddenY() const {
@@ -160,15 +162,15 @@ float UserSettingsView::hiddenY() const {
 }
 
 void UserSettingsView::Init() {
-    _switches.Init(*this, *hub, _buttonUiClickSfxPlayer.get());
+    _switches.Init(*this, *hub, buttonUiClickSfxPlayer.get());
     if (_btnInfo) {
         _btnInfo->sceneObject()->SetActive(GameCoreSettings::def()->userSettings.availableGameInfo.value());
         _btnInfo->onClick.Add(this, [this] {
-            if (_privacyPolicyCommand) {
-                _privacyPolicyCommand->OpenPrivacy();
+            if (privacyPolicyCommand) {
+                privacyPolicyCommand->OpenPrivacy();
             }
-            if (_buttonUiClickSfxPlayer) {
-                _buttonUiClickSfxPlayer->Play();
+            if (buttonUiClickSfxPlayer) {
+                buttonUiClickSfxPlayer->Play();
             }
         });
     }
@@ -201,17 +203,17 @@ void UserSettingsView::Hide(float) {
 
 void ButtonRunUserSettings::Inject(Injector& inject) {
     SingleButtonView::Inject(inject);
-    inject(_windowFactory);
-    inject.Optional(_buttonUiClickSfxPlayer);
+    inject(windowFactory);
+    inject.Optional(buttonUiClickSfxPlayer);
 }
 
 void ButtonRunUserSettings::Construct() {
     SingleButtonView::Construct();
     onClick.On(this, [this] {
-        _windowFactory->Create<UserSettingsDialog>(KCStr::UserSettings,
-                                                   {this, [](UserSettingsDialog* dialog) { dialog->Show(); }});
-        if (_buttonUiClickSfxPlayer) {
-            _buttonUiClickSfxPlayer->Play();
+        windowFactory->Create<UserSettingsDialog>(KCStr::UserSettings,
+                                                  {this, [](UserSettingsDialog* dialog) { dialog->Show(); }});
+        if (buttonUiClickSfxPlayer) {
+            buttonUiClickSfxPlayer->Play();
         }
     });
 }

@@ -50,9 +50,9 @@ private:
     Ref<SwitchButton> _switchButtonMusic;
     Ref<SwitchButton> _switchButtonSounds;
     Ref<SwitchButton> _switchButtonHaptic;
-    Ref<MusicEnabledSaveProperty> _musicEnabledSaveProperty;
-    Ref<SoundsEnabledSaveProperty> _soundsEnabledSaveProperty;
-    Ref<HapticEnabledSaveProperty> _hapticEnabledSaveProperty;
+    Ref<MusicEnabledSaveProperty> musicEnabledSaveProperty;
+    Ref<SoundsEnabledSaveProperty> soundsEnabledSaveProperty;
+    Ref<HapticEnabledSaveProperty> hapticEnabledSaveProperty;
 };
 
 /// The settings dialog of the HUD, with the app's version.
@@ -70,8 +70,9 @@ private:
     Ref<Button> _btnDataSettings;
     Ref<Button> _btnRestore;
     Ref<Text> _txtAppVersion;
-    Ref<IPrivacyPolicyCommand> _privacyPolicyCommand;
-    Ref<IDataSettingsCommand> _dataSettingsCommand;
+    Ref<UIWindowFactory> windowFactory;
+    Ref<IPrivacyPolicyCommand> privacyPolicyCommand;
+    Ref<IDataSettingsCommand> dataSettingsCommand;
 };
 
 /// The settings panel that slides in from the edge of the start screen. It is never destroyed by its hide.
@@ -97,8 +98,9 @@ private:
     UserSettingsSwitches _switches;
     Ref<RectTransform> _content;
     Ref<Button> _btnInfo;
-    Ref<IPrivacyPolicyCommand> _privacyPolicyCommand;
-    Ref<IButtonUiClickSfxPlayer> _buttonUiClickSfxPlayer;
+    Ref<UIWindowFactory> windowFactory;
+    Ref<IPrivacyPolicyCommand> privacyPolicyCommand;
+    Ref<IButtonUiClickSfxPlayer> buttonUiClickSfxPlayer;
 };
 
 /// The HUD button that opens a new settings dialog at every click.
@@ -108,8 +110,8 @@ public:
     void Construct() override;
 
 private:
-    Ref<UIWindowFactory> _windowFactory;
-    Ref<IButtonUiClickSfxPlayer> _buttonUiClickSfxPlayer;
+    Ref<UIWindowFactory> windowFactory;
+    Ref<IButtonUiClickSfxPlayer> buttonUiClickSfxPlayer;
 };
 
 }

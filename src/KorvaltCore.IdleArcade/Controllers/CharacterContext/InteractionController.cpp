@@ -16,8 +16,8 @@ namespace KorvaltCore::IdleArcade {
 
 namespace {
 
-/// A walk that never takes the character farther than this from where it started is a twitch of the finger, which must
-/// not fire the same items again, nor cut short those still filling or repeating.
+/// A walk that never takes the character farther than this from where it started is a twitch of the finger: stopping
+/// after it starts nothing.
 constexpr float MinWalkedDistance = 0.25f;
 
 InteractItem* ItemOf(const Collider* collider) {
@@ -65,9 +65,7 @@ void InteractionController::TrackWalk() {
 
 void InteractionController::OnStartMoving() {
     Tween::Kill(this);
-    _interruptedItems.clear();
     for (const HubPtr& group : std::exchange(_interactionHubs, {})) {
-        _interruptedItems.insert(_interruptedItems.end(), group->items.begin(), group->items.end());
         Clear(*group);
     }
     _interactItemsResult.clear();
@@ -84,9 +82,7 @@ void InteractionController::OnStartMoving() {
 void InteractionController::OnStopMoving() {
     _interactItemsResult.clear();
     TrackWalk();
-    const bool twitch = _farthestFromStart <= MinWalkedDistance;
-    const std::vector<Ref<InteractItem>> interrupted = std::exchange(_interruptedItems, {});
-    if (twitch && interrupted.empty()) {
+    if (_farthestFromStart <= MinWalkedDistance) {
         return;
     }
     const InteractorCharacterView& view = *interactor->view;
@@ -94,7 +90,7 @@ void InteractionController::OnStopMoving() {
     const int found =
         Physics::OverlapSphere(sensor.transform()->TransformPoint(sensor.center()), sensor.radius(), _surroundings);
     for (const Collider* collider : std::span(_surroundings).first(found)) {
-        if (InteractItem* item = ItemOf(collider); IsValid(item) && (!twitch || Contains(interrupted, item))) {
+        if (InteractItem* item = ItemOf(collider); IsValid(item)) {
             _interactItemsResult.emplace_back(item);
         }
     }

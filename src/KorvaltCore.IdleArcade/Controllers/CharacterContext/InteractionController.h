@@ -58,8 +58,6 @@ private:
     std::vector<Ref<InteractItem>> _interactItemsResult;
     std::vector<Ref<InteractItem>> _stopInteractionItems; // one entry for every firing
     std::vector<Ref<InteractItem>> _repeatableItems;
-    /// Those filling or repeating when the character last started to move: a twitch takes them up again.
-    std::vector<Ref<InteractItem>> _interruptedItems;
     Vector3 _startMovingPosition;
     /// How far the walk has taken the character from where it started. A walk there and back is still a walk.
     float _farthestFromStart = 0;

@@ -32,7 +32,7 @@ void RoomsOpeningControllerOld::PriceSpotsAndOrderRooms() {
     for (int i = 0; i < std::ssize(roomOpeningSpots); ++i) {
         RoomOpeningSpot& spot = *roomOpeningSpots[i];
         spot.SetPrice(spot.buyPrice() == RoomOpeningSpot::UseFormula
-                          ? Ref(rooms->priceConfig())->priceConfig.CalculateToInt(i + 1)
+                          ? Ref(rooms->priceConfig())->valueConfig.CalculateToInt(i + 1)
                           : spot.buyPrice());
     }
     std::ranges::stable_sort(rooms->list(), {}, [this](const Room* room) {

@@ -23,7 +23,7 @@ void OpeningUnitsControllerBase::Construct() {
 }
 
 const GameBalancePropertyConfig& OpeningUnitsControllerBase::priceConfig() const {
-    return Ref(unitList().priceConfig())->priceConfig;
+    return Ref(unitList().priceConfig())->valueConfig;
 }
 
 int OpeningUnitsControllerBase::GetUnitPrice(int index) const {

@@ -39,6 +39,7 @@ protected:
     };
 
     virtual std::string saveKey() const = 0;
+    /// The value formula of the list's price config.
     virtual const GameBalancePropertyConfig& priceConfig() const;
     virtual int priceOffset() const { return 0; }
     virtual bool applyIndexToPrice() const { return true; }

@@ -44,12 +44,10 @@ void PayingController::RunRvGetDialog(PaySection* section) {
 }
 
 void PayingController::OnStopInteraction(PaySection* section) {
-    if (section->isRv()) {
-        _rvGetDialog.Close();
-    }
     if (section->state() == PaySectionState::Unlocked) {
         StopPaying(section);
     }
+    _rvGetDialog.Close();
 }
 
 void PayingController::StartPaying(PaySection* section) {

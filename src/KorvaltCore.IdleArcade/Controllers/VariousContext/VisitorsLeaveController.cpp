@@ -5,6 +5,9 @@
 #include "KorvaltCore.IdleArcade/Misc/IASgnl.h"
 #include "KorvaltCore.IdleArcade/Misc/IAStr.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace KorvaltCore::IdleArcade {
 
 void VisitorsLeaveController::Construct() {
@@ -15,25 +18,35 @@ void VisitorsLeaveController::Construct() {
 }
 
 void VisitorsLeaveController::Tick() {
-    if (!isActive()) {
+    if (!isActive() || _timers.empty()) {
         return;
     }
-    for (Timer& timer : _timers) {
-        timer.timeLeft -= Time::deltaTime();
+    // From the last to the first, each timer of this frame once: a listener may start or stop timers meanwhile.
+    std::vector<unsigned> serials;
+    serials.reserve(_timers.size());
+    for (const Timer& timer : _timers | std::views::reverse) {
+        serials.push_back(timer.serial);
     }
-    // From the last to the first; a listener may start or stop timers.
-    for (auto i = std::ssize(_timers) - 1; i >= 0; i = std::min(i, std::ssize(_timers)) - 1) {
-        if (_timers[i].timeLeft <= 0) {
-            const Timer expired = std::move(_timers[i]);
-            _timers.erase(_timers.begin() + i);
-            expired.onEscape();
-            onEscape.Dispatch(expired.visitorModel);
+    for (const unsigned serial : serials) {
+        const auto timer = std::ranges::find(_timers, serial, &Timer::serial);
+        if (timer == _timers.end()) {
+            continue;
         }
+        timer->timeLeft -= Time::deltaTime();
+        if (timer->timeLeft > 0) {
+            continue;
+        }
+        // The visitor's first timer goes, which is this one unless the visitor has an earlier one.
+        const VisitorPtr visitor = timer->visitorModel;
+        const Callback<> action = timer->onEscape;
+        action();
+        StopTimer(visitor);
+        onEscape.Dispatch(visitor);
     }
 }
 
 void VisitorsLeaveController::RunTimer(const VisitorPtr& visitor, float seconds, Callback<> onTimerEscape) {
-    _timers.push_back({seconds, visitor, std::move(onTimerEscape)});
+    _timers.push_back({seconds, visitor, std::move(onTimerEscape), ++_serial});
 }
 
 void VisitorsLeaveController::StopTimer(const VisitorPtr& visitor) {

@@ -22,9 +22,11 @@ private:
         float timeLeft = 0;
         VisitorPtr visitorModel;
         Callback<> onEscape;
+        unsigned serial = 0; // tells the timers apart while listeners change the list
     };
 
     std::vector<Timer> _timers;
+    unsigned _serial = 0;
 };
 
 class VisitorEscapeController final : public ControllerInternal {};

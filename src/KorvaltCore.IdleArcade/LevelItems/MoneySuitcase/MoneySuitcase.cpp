@@ -10,6 +10,7 @@
 #include "KorvaltCore.Game/Views/UI/SoftCurrencyDisplay.h"
 #include "KorvaltCore.IdleArcade/Misc/IAStr.h"
 #include "KorvaltCore.IdleArcade/Models/InteractorCharacterModel.h"
+#include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
 #include "KorvaltCore.Plugins/InjectionAddons/InjectionExtensions.h"
 #include "Rendering/ParticleSystem.h"
 
@@ -137,7 +138,9 @@ void MoneySuitcaseController::RunDialog() {
     _dialog.Open(*_uiWindowFactory, IAStr::MoneySuitcase,
                  {this,
                   [reward, offer](RvGetDialog* dialog) {
-                      dialog->rvOfferPanel()->txtRVBottom()->SetText(fmt::format("+{}", reward));
+                      // After the currency's icon, as every amount of money in a dialog is shown.
+                      dialog->rvOfferPanel()->txtRVBottom()->SetText(
+                          IdleArcadeSettings::def()->softCurrencyIconCodeText + fmt::format("+{}", reward));
                       *offer = dialog;
                   }},
                  {this, [this, reward, offer] { OnSuccess(reward, *offer); }});
@@ -167,19 +170,18 @@ void MoneySuitcaseController::CloseDialog() {
 }
 
 void MoneySuitcaseInstaller::Describe(Fields& fields) {
-    fields("_view", _view);
     fields("_appearRate", _appearRate);
     fields("_rewardAmountUpgradeConfig", _rewardAmountUpgradeConfig);
     fields("_rewardAmountLevel", _rewardAmountLevel);
 }
 
 void MoneySuitcaseInstaller::InstallBindings() {
+    container->BindInstance(GetComponentInChildren<MoneySuitcaseView>(true));
     auto model = std::make_shared<MoneySuitcaseModel>();
     model->appearRate = _appearRate;
     model->rewardAmountUpgradeConfig = _rewardAmountUpgradeConfig;
     model->rewardAmountLevel = _rewardAmountLevel;
-    container->BindInstance(model);
-    container->BindInstance(_view);
+    container->BindInstance(model).WhenInjectedInto<MoneySuitcaseController>();
     BindDefault<MoneySuitcaseController>(container);
 }
 

@@ -97,7 +97,6 @@ public:
     void InstallBindings() override;
 
 private:
-    Ref<MoneySuitcaseView> _view;
     int _appearRate = 60;
     Ref<UpgradePropertyDataConfig> _rewardAmountUpgradeConfig;
     int _rewardAmountLevel = 1;

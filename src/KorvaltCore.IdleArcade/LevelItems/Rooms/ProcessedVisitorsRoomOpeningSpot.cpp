@@ -36,10 +36,14 @@ void ProcessedVisitorsRoomOpeningSpot::Init(RoomsSaveData* saveData) {
     RoomOpeningSpot::Init(saveData);
     if (isStillForSale()) {
         _processed.emplace("ProcessedOpening" + roomConfig()->id, 0);
-        SetState(reachedNeededAmount() ? PaySectionState::Unlocked : PaySectionState::Locked);
-        hub->Get<IASgnl::VisitorSignals::AcceptProduct>()
-            .On(this, &ProcessedVisitorsRoomOpeningSpot::OnProcessed)
-            ->OffWhen([this] { return reachedNeededAmount(); });
+        if (reachedNeededAmount()) {
+            SetState(PaySectionState::Unlocked);
+        } else {
+            SetState(PaySectionState::Locked);
+            hub->Get<IASgnl::VisitorSignals::AcceptProduct>()
+                .On(this, &ProcessedVisitorsRoomOpeningSpot::OnProcessed)
+                ->OffWhen([this] { return reachedNeededAmount(); });
+        }
         Validate(false);
     }
     if (cheatPanelGUI) {

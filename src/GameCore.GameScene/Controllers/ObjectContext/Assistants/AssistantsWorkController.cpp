@@ -1,6 +1,7 @@
 #include "GameCore.GameScene/Controllers/ObjectContext/Assistants/AssistantsWorkController.h"
 
 #include "Core/Random.h"
+#include "Core/Time.h"
 #include "GameCore.GameScene/Controllers/SlotContext/ExhibitionSlotCollectingUnitController.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionSlotUnitView.h"
 #include "GameCore.GameScene/LevelItems/Exhibitions/ExhibitionStage.h"
@@ -16,11 +17,25 @@
 #include "KorvaltCore.IdleArcade/LevelItems/Units/WorkSection.h"
 #include "KorvaltCore.IdleArcade/Models/InteractorCharacterModel.h"
 #include "KorvaltCore.IdleArcade/Settings/ModuleSettings.h"
+#include "KorvaltCore.Plugins/Extensions/VectorExtensions.h"
 #include "Scene/SceneObject.h"
 
 namespace GameCore::GameScene {
 
 namespace {
+
+/// No farther than this from where it would walk to, an assistant counts as there: a walk of that length starts
+/// nothing.
+constexpr float OnTheSpotMetres = 0.25f;
+/// How long an assistant on a storage's spot waits for a crate, beyond the storage's own fill time, before it steps off
+/// and on again; how far it steps, and for how long at most.
+constexpr float OnTheSpotPatienceSeconds = 1;
+constexpr float StepOffMetres = 1;
+constexpr float StepOffSeconds = 2;
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return glm::length(Vector2(a.x - b.x, a.z - b.z));
+}
 
 /// Where an assistant stands to take crates: the interact spot of the storage's work section, or the section itself.
 Vector3 StandingPoint(const ProductStorageUnitView& storage) {
@@ -37,6 +52,16 @@ Vector3 StandingPoint(const ProductStorageUnitView& storage) {
 Vector3 DeliveryPoint(const ExhibitionSlotUnitView& slot) {
     const ProductHintSpot* spot = slot.spot();
     return (spot ? spot->transform() : slot.item()->transform())->position();
+}
+
+/// How long a character stands on the storage before its first crate comes: the fill of its item, none for an instant
+/// one.
+float FillSeconds(const ProductStorageUnitView& storage) {
+    const InteractItem* item = storage.productStorage()->interactItem();
+    if (!item || item->instant()) {
+        return 0;
+    }
+    return item->interactTimeout() > 0 ? item->interactTimeout() : InteractSettings::def()->interactTimeout;
 }
 
 int CountFilled(const ExhibitionStage& stage) {
@@ -190,8 +215,34 @@ Routine AssistantsWorkController::MoveToStorage(Ref<AssistantCharacterView> assi
     if (!IsProductStorageValid(storage)) {
         co_return;
     }
+    const Vector3 standingPoint = StandingPoint(*storage);
     PathAgent& agent = *assistantView->pathAgent();
-    agent.SetDestination(StandingPoint(*storage));
+    if (FlatDistance(standingPoint, assistantView->transform()->position()) <= OnTheSpotMetres) {
+        // One that stands on the spot already is given crates by the take-out under way, which a walk would stop; and a
+        // step that short is no walk, so its stop would start none. Only when crates lie ready and none has come for a
+        // while does it step off, to walk onto the spot again.
+        const ProductsCarriersController& carriers =
+            *interactorCharactersCollection->GetModel(assistantView)->productsCarriersController;
+        const float patience = FillSeconds(*storage) + OnTheSpotPatienceSeconds;
+        for (float waited = 0; waited < patience; waited += Time::deltaTime()) {
+            if (carriers.CountAll() > 0 || !IsProductStorageValid(storage)) {
+                co_return;
+            }
+            co_await NextFrame();
+        }
+        if (!storage->productStorage()->Has()) {
+            co_return; // its crate is still falling in
+        }
+        const Vector3 out =
+            Math::Normalized(VectorExtensions::SetY(standingPoint - storage->transform()->position(), 0));
+        agent.SetDestination(standingPoint + (out == Vectors::Zero ? Vectors::Back : out) * StepOffMetres);
+        SetWalking(*assistantView, true);
+        co_await NextFrame();
+        for (float walked = 0; walked < StepOffSeconds && !agent.reachedDestination(); walked += Time::deltaTime()) {
+            co_await NextFrame();
+        }
+    }
+    agent.SetDestination(standingPoint);
     SetWalking(*assistantView, true);
     co_await NextFrame();
     while (IsProductStorageValid(storage) && !agent.reachedDestination()) {

@@ -18,6 +18,7 @@ void BoosterButton::Describe(Fields& fields) {
 void BoosterButton::Inject(Injector& inject) {
     CoreUIView::Inject(inject);
     inject.Optional(controller);
+    inject.Optional(buttonUiClickSfxPlayer);
     inject.Optional(hapticService);
 }
 
@@ -33,14 +34,21 @@ void BoosterButton::Construct() {
     _runner = controller->GetRunner(id());
     InitInternal();
     sceneObject()->SetActive(true);
-    btn()->onClick.Add(this, &BoosterButton::action);
+    btn()->onClick.Add(this, &BoosterButton::OnClick);
     ValidateInternal(false);
     hub->Get<KCSgnl::BoosterSignals::Earn>().On(this, &BoosterButton::OnBoosterEarned);
     hub->Get<KCSgnl::BoosterSignals::Run>().On(this, &BoosterButton::OnBoosterRun);
 }
 
+void BoosterButton::OnClick() {
+    action();
+    if (buttonUiClickSfxPlayer) {
+        buttonUiClickSfxPlayer->Play();
+    }
+}
+
 void BoosterButton::ValidateInternal(bool) {
-    _txtAmount->SetText(std::to_string(controller->GetAmount(id())));
+    _txtAmount->SetText(fmt::format("x{0}", controller->GetAmount(id())));
 }
 
 void BoosterButton::OnBoosterEarned(const std::string& boosterId) {

@@ -35,10 +35,12 @@ protected:
     void ValidateInternal(bool animate) override;
 
     Ref<BoostersController> controller;
+    Ref<IButtonUiClickSfxPlayer> buttonUiClickSfxPlayer;
     Ref<IHapticService> hapticService;
     Ref<IBoosterRunner> _runner;
 
 private:
+    void OnClick();
     void OnBoosterEarned(const std::string& boosterId);
     void OnBoosterRun(const std::string& boosterId);
 

@@ -38,7 +38,11 @@ void BasicBonusLevelWindow::Init() {
     }
     const int index = bonusLevelsController->bonusLevelIndex();
     if (_imgSplash && index >= 0 && index < static_cast<int>(_splashSprites.size())) {
-        _imgSplash->sprite = _splashSprites[index];
+        _splashSprites[index].LoadAsset<Sprite>({this, [this](Sprite* sprite) {
+                                                     if (sprite && _imgSplash) {
+                                                         _imgSplash->sprite = sprite;
+                                                     }
+                                                 }});
     }
 }
 
@@ -71,7 +75,7 @@ void EarnBoosterDialog::SetDataConfig(const BoosterDataConfig& config) {
 
 void EarnBoosterDialog::ShowContent(Sequence sequence) {
     _rvOfferPanel->delayForNoThanksButtonAppear = 0;
-    sequence.Join(_rvOfferPanel->AppearOfferAnimation());
+    sequence.Append(_rvOfferPanel->AppearOfferAnimation());
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/AssetReference.h"
 #include "KorvaltCore.Game/Views/UI/Windows/UIDialogWindow.h"
 
 namespace KorvaltCore::Game {
@@ -36,7 +37,7 @@ private:
     Ref<RVOfferPanel> _rvOfferPanel;
     Ref<Image> _imgSplash;
     /// One picture per bonus level, in the order of the bonus collection.
-    std::vector<Ref<Sprite>> _splashSprites;
+    std::vector<AssetReference> _splashSprites;
     Ref<BonusLevelsController> bonusLevelsController;
 };
 

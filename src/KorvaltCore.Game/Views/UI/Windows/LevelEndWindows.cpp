@@ -76,18 +76,15 @@ void LevelFailWindow::Init() {
 }
 
 void LevelFailWindow::OnRvClick() {
+    // One video per offer: its button stays off after the click, and a video closed early leaves the screen as it is.
     RVResultModel* result = rvRunner->TryRun(GameCoreSettings::def()->ads.placementNames.rvLevelFail);
     if (!result) {
-        // Nothing to show: the offer stays.
-        _rvOfferPanel->SetInteractableRVButton(true);
         return;
     }
     _result = result;
     result->onClose.On(this, [this] {
         if (_result && _result->isEarn) {
             level->Skip();
-        } else {
-            _rvOfferPanel->SetInteractableRVButton(true);
         }
     });
 }
@@ -165,17 +162,15 @@ void LevelDarkFailWindow::Init() {
 }
 
 void LevelDarkFailWindow::RequestVideo(const std::string& placement, void (LevelDarkFailWindow::*onEarn)()) {
+    // One video per offer, as on the plain fail screen.
     RVResultModel* result = rvRunner->TryRun(placement);
     if (!result) {
-        _panel->SetInteractableRVButton(true);
         return;
     }
     _result = result;
     result->onClose.On(this, [this, onEarn] {
         if (_result && _result->isEarn) {
             (this->*onEarn)();
-        } else {
-            _panel->SetInteractableRVButton(true);
         }
     });
 }

@@ -1,0 +1,20 @@
+# Runs playtest --help and fails unless every option but --help itself says its default, or that it is required.
+execute_process(COMMAND ${PLAYTEST} --help RESULT_VARIABLE result OUTPUT_VARIABLE help)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "playtest --help failed (${result}):\n${help}")
+endif()
+# One entry an option: its line, and the lines of its description that follow. The descriptions' own semicolons
+# would part the list.
+string(REPLACE ";" "," help "${help}")
+string(REGEX REPLACE "\n  -" ";-" entries "${help}")
+list(POP_FRONT entries)
+list(LENGTH entries count)
+if(count LESS 10)
+    message(FATAL_ERROR "playtest --help lists only ${count} options:\n${help}")
+endif()
+foreach(entry IN LISTS entries)
+    if(entry MATCHES "^-h,--help" OR entry MATCHES "\\(default: " OR entry MATCHES "\\(required\\)")
+        continue()
+    endif()
+    message(FATAL_ERROR "this option does not say its default:\n  ${entry}")
+endforeach()
