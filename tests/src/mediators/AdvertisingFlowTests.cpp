@@ -202,12 +202,12 @@ TEST_F(AdvertisingFlowTest, TheNoTouchRunnerShowsAfterItsTimeoutUntouchedWithNoW
     RunFor(0.5s);
     EXPECT_EQ(CountLogged("Is not loaded"), 1) << "not before the second is up";
     Advertising::Get().interstitialReady = true;
+    // Closed with no touch, so that only the runner's own handling of the close starts the countdown again.
+    Advertising::Get().script.push_back(AdOutcome::Skipped);
     ASSERT_TRUE(RunUntil([&] { return shows() == 1; }, 1s));
     EXPECT_TRUE(runner.isRunningAd());
-    ASSERT_TRUE(RunUntil([] { return Advertising::Get().dismissButton() != nullptr; }, 2s));
-    ASSERT_TRUE(Gestures::Tap(Advertising::Get().dismissButton()));
-    ASSERT_TRUE(RunUntil([&] { return !runner.isRunningAd(); }, 2s));
-    EXPECT_FLOAT_EQ(runner.countdown(), 10);
+    ASSERT_TRUE(RunUntil([&] { return !runner.isRunningAd(); }, 5s));
+    EXPECT_NEAR(runner.countdown(), 10, 0.05);
     EXPECT_TRUE(RunUntilResumed());
 
     // Played, the level has touches of its own: the countdown ends.

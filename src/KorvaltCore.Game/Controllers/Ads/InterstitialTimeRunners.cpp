@@ -93,7 +93,8 @@ void InterstitialTimeRunner::Initialize(SignalHub& hub) {
     Stop();
     InitializeInternal(hub);
     if (rvRunner) {
-        rvRunner->onRun.On(this, &InterstitialTimeRunner::Reset, /*single*/ true);
+        // Each level run adds one more; a reset is the same however often it comes.
+        rvRunner->onRun.On(this, &InterstitialTimeRunner::Reset);
     }
 }
 
